@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "dialogs/pelkDlg.h"
-#include "winlib/resources.h"
+#include "winlib/StandardIds.h"
 
 BEGIN_MESSAGE_MAP(CpelkApp, CWinApp)
     ON_COMMAND(ID_HELP, &CWinApp::OnHelp)

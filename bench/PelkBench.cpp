@@ -15,7 +15,7 @@
 
 #include "dialogs/pelkDlg.h"
 #include "raw/RawDialog.h"
-#include "resources/resource.h"
+#include "resources/PelkIds.h"
 #include "winlib/WinApp.h"
 
 namespace {

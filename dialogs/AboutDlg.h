@@ -1,7 +1,7 @@
 // The About box: icon, name and version, and a notice line.
 #pragma once
 
-#include "resources/resource.h"
+#include "resources/PelkIds.h"
 #include "winlib/Dialog.h"
 
 class CAboutDlg : public CDialog {

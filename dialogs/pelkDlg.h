@@ -1,7 +1,7 @@
 // pelk's main dialog: two operands, "+" and "*", and the result.
 #pragma once
 
-#include "resources/resource.h"
+#include "resources/PelkIds.h"
 #include "winlib/Dialog.h"
 
 class CpelkDlg : public CDialog {

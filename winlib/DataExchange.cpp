@@ -1,12 +1,12 @@
 #include "DataExchange.h"
 
 #include "Exceptions.h"
+#include "StandardIds.h"
 #include "Strings.h"
 #include "Trace.h"
 #include "WinApp.h"
 #include "Wnd.h"
 #include "detail/ThreadState.h"
-#include "resources.h"
 #include "rules/FormatString.h"
 #include "rules/IntegerText.h"
 

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "PaintDC.h"
+#include "StandardIds.h"
 #include "Trace.h"
 #include "WinApp.h"
 #include "detail/ActivationContext.h"
 #include "detail/HelpContexts.h"
 #include "detail/Owner.h"
 #include "detail/ThreadState.h"
-#include "resources.h"
 #include "rules/CommandRouting.h"
 #include "rules/Placement.h"
 

@@ -1,8 +1,8 @@
 #include "Exceptions.h"
 
+#include "StandardIds.h"
 #include "Strings.h"
 #include "WinApp.h"
-#include "resources.h"
 
 bool CException::GetErrorMessage(std::wstring&) const { return false; }
 

@@ -1,6 +1,7 @@
 // The help command: finding the help context of the window the user works in, and calling the viewer.
 #include <string>
 
+#include "StandardIds.h"
 #include "Strings.h"
 #include "Trace.h"
 #include "WinApp.h"
@@ -8,7 +9,6 @@
 #include "detail/HelpContexts.h"
 #include "detail/HelpLibrary.h"
 #include "detail/Owner.h"
-#include "resources.h"
 #include "rules/IntegerText.h"
 
 namespace {

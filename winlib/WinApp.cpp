@@ -3,13 +3,13 @@
 #include <array>
 
 #include "Exceptions.h"
+#include "StandardIds.h"
 #include "Strings.h"
 #include "Wnd.h"
 #include "detail/ActivationContext.h"
 #include "detail/HelpContexts.h"
 #include "detail/ModulePath.h"
 #include "detail/Owner.h"
-#include "resources.h"
 #include "rules/MessageBoxStyle.h"
 #include "rules/ModuleNames.h"
 

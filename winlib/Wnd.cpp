@@ -5,9 +5,9 @@
 
 #include "DataExchange.h"
 #include "Exceptions.h"
+#include "StandardIds.h"
 #include "WinApp.h"
 #include "detail/ThreadState.h"
-#include "resources.h"
 
 namespace winlib::detail {
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cwchar>
 
-#include "resources/resource.h"
+#include "resources/PelkIds.h"
 
 namespace bench {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <tuple>
 
-#include "winlib/resources.h"
+#include "winlib/StandardIds.h"
 #include "winlib/rules/Placement.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/pelk.h"
-#include "resources/resource.h"
+#include "resources/PelkIds.h"
 
 namespace {
 

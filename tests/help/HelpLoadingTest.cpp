@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "winlib/resources.h"
+#include "winlib/StandardIds.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the main dialog, the About box and the input messages; and what a viewer that does not start shows.
 #include "HelpFixture.h"
 
-#include "resources/resource.h"
-#include "winlib/resources.h"
+#include "resources/PelkIds.h"
+#include "winlib/StandardIds.h"
 
 namespace {
 

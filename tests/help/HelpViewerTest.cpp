@@ -9,7 +9,7 @@
 #include "harness/Input.h"
 #include "harness/MessageBoxCatcher.h"
 #include "harness/ModalScript.h"
-#include "winlib/resources.h"
+#include "winlib/StandardIds.h"
 
 namespace {
 

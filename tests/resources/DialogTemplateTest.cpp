@@ -1,8 +1,8 @@
 // The two dialog templates, header and controls, field by field.
 #include "DialogTemplate.h"
 #include "ProgramResources.h"
-#include "resources/resource.h"
-#include "winlib/resources.h"
+#include "resources/PelkIds.h"
+#include "winlib/StandardIds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The application icon: the group's directory and the layout of each of its nine images.
 #include "ByteReader.h"
 #include "ProgramResources.h"
-#include "resources/resource.h"
+#include "resources/PelkIds.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,7 @@ const IconImage kImages[] = {
     {7, 48, 24, 0, 7336}, {8, 32, 24, 0, 3240}, {9, 16, 24, 0, 872},
 };
 
-DWORD rowBytes(DWORD width, DWORD bits) {
-    return (width * bits + 31) / 32 * 4;
-}
+DWORD rowBytes(DWORD width, DWORD bits) { return (width * bits + 31) / 32 * 4; }
 
 // Bitmap header, colour table, colour rows, then the 1-bit mask, rows padded to 32 bits.
 DWORD uncompressedImageBytes(const IconImage& image) {

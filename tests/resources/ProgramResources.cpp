@@ -14,15 +14,11 @@ ProgramResources::ProgramResources(const std::wstring& path)
                                  std::to_string(GetLastError()));
 }
 
-ProgramResources::~ProgramResources() {
-    FreeLibrary(m_module);
-}
+ProgramResources::~ProgramResources() { FreeLibrary(m_module); }
 
 namespace {
 
-WORD integerId(LPCWSTR id) {
-    return IS_INTRESOURCE(id) ? LOWORD(reinterpret_cast<ULONG_PTR>(id)) : 0xFFFF;
-}
+WORD integerId(LPCWSTR id) { return IS_INTRESOURCE(id) ? LOWORD(reinterpret_cast<ULONG_PTR>(id)) : 0xFFFF; }
 
 struct Walk {
     std::vector<ResourceEntry> entries;

@@ -1,8 +1,8 @@
 // The string table: the program's one string, the absent title string, the library's shown texts.
 #include "ByteReader.h"
 #include "ProgramResources.h"
-#include "resources/resource.h"
-#include "winlib/resources.h"
+#include "resources/PelkIds.h"
+#include "winlib/StandardIds.h"
 
 #include <gtest/gtest.h>
 

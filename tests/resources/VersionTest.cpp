@@ -73,9 +73,7 @@ TEST(Version, FixedPart) {
         EXPECT_EQ(fixed.*field.field, field.expected) << field.name;
 }
 
-TEST(Version, StringBlockKeysInOrder) {
-    expectStringBlock(versionOf(program()));
-}
+TEST(Version, StringBlockKeysInOrder) { expectStringBlock(versionOf(program())); }
 
 TEST(Version, TranslationIsEnglishUsWindowsLatin1) {
     VersionNode version = versionOf(program());

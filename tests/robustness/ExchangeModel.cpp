@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "resources/resource.h"
+#include "resources/PelkIds.h"
 
 namespace robustness {
 

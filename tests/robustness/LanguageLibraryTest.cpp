@@ -3,8 +3,8 @@
 #include "dialogs/MainDialogFixture.h"
 
 #include "app/pelk.h"
+#include "winlib/StandardIds.h"
 #include "winlib/WinApp.h"
-#include "winlib/resources.h"
 
 namespace {
 

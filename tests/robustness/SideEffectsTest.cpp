@@ -10,8 +10,8 @@
 #include "RunningPelk.h"
 #include "SystemSnapshot.h"
 #include "Wait.h"
-#include "resources/resource.h"
-#include "winlib/resources.h"
+#include "resources/PelkIds.h"
+#include "winlib/StandardIds.h"
 
 namespace {
 

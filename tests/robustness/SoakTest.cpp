@@ -16,7 +16,7 @@
 #include <random>
 
 #include "ProcessResources.h"
-#include "winlib/resources.h"
+#include "winlib/StandardIds.h"
 
 namespace {
 

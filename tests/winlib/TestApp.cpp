@@ -1,6 +1,6 @@
 #include "TestApp.h"
 
-#include "resource.h"
+#include "TestIds.h"
 
 BEGIN_MESSAGE_MAP(CWinlibTestApp, CWinApp)
     ON_COMMAND(ID_ROUTED_COMMAND, &CWinlibTestApp::OnRoutedCommand)

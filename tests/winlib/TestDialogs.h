@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Failure.h"
-#include "resource.h"
+#include "TestIds.h"
 #include "winlib/Dialog.h"
 
 class CTestDlg : public CDialog {

@@ -1,7 +1,7 @@
 // Identifiers of the class library test program's resources and commands.
 #pragma once
 
-#include "winlib/resources.h"
+#include "winlib/StandardIds.h"
 
 #define IDD_TEST_DIALOG      200
 #define IDD_NOT_IN_RESOURCES 299
