@@ -1,6 +1,5 @@
 #include "Dialog.h"
 
-#include <cstring>
 #include <utility>
 
 #include "PaintDC.h"
@@ -13,30 +12,11 @@
 #include "detail/ThreadState.h"
 #include "rules/CommandRouting.h"
 #include "rules/Placement.h"
+#include "rules/TemplatePlacement.h"
 
 namespace {
 
 constexpr UINT kSystemTimerMessage = 0x0118;
-
-// What placement needs from a dialog template, plain or extended.
-struct TemplatePlacement {
-    DWORD style = 0;
-    short x = 0;
-    short y = 0;
-};
-
-TemplatePlacement ReadTemplatePlacement(const DLGTEMPLATE* dialogTemplate) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(dialogTemplate);
-    WORD signature = 0;
-    std::memcpy(&signature, bytes + 2, sizeof signature);
-    const bool extended = signature == 0xFFFF;
-
-    TemplatePlacement placement;
-    std::memcpy(&placement.style, bytes + (extended ? 12 : 0), sizeof placement.style);
-    std::memcpy(&placement.x, bytes + (extended ? 18 : 10), sizeof placement.x);
-    std::memcpy(&placement.y, bytes + (extended ? 20 : 12), sizeof placement.y);
-    return placement;
-}
 
 winlib::Rect ToRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
@@ -117,10 +97,10 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 
 INT_PTR CDialog::DoModal() {
     const HINSTANCE module = AfxGetResourceHandle();
-    const HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(m_nIDTemplate), MAKEINTRESOURCEW(5));
+    const HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(m_nIDTemplate), RT_DIALOG);
     const HGLOBAL loaded = resource != nullptr ? LoadResource(module, resource) : nullptr;
-    m_template = loaded != nullptr ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
-    if (m_template == nullptr) {
+    const auto* bytes = loaded != nullptr ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
+    if (bytes == nullptr) {
         ForgetAsMainWindow(this);
         return -1;
     }
@@ -135,8 +115,9 @@ INT_PTR CDialog::DoModal() {
         enableOwner = true;
     }
 
+    m_template = {bytes, SizeofResource(module, resource)};
     m_nModalResult = -1;
-    if (CreateHidden(m_template, owner) && m_continueModal)
+    if (CreateHidden(reinterpret_cast<const DLGTEMPLATE*>(bytes), owner) && m_continueModal)
         RunModalLoop();
 
     const bool wasActive = m_hWnd != nullptr && GetActiveWindow() == m_hWnd;
@@ -149,7 +130,7 @@ INT_PTR CDialog::DoModal() {
         SetActiveWindow(owner);
     DestroyWindow();
     ForgetAsMainWindow(this);
-    m_template = nullptr;
+    m_template = {};
     return m_nModalResult;
 }
 
@@ -227,8 +208,9 @@ BOOL CDialog::OnInitDialog() {
 void CDialog::CentreIfPlacedByTemplate(const RECT& rectBefore, bool visibleBefore) {
     if (m_hWnd == nullptr || !m_continueModal)
         return;
-    const TemplatePlacement placement = ReadTemplatePlacement(m_template);
-    if ((placement.style & (DS_CENTER | DS_CENTERMOUSE)) != 0 || placement.x != 0 || placement.y != 0)
+    const auto placement = winlib::ReadTemplatePlacement(m_template);
+    if (!placement || (placement->style & (DS_CENTER | DS_CENTERMOUSE)) != 0 || placement->x != 0 ||
+        placement->y != 0)
         return;
     if ((GetWindowLongW(m_hWnd, GWL_STYLE) & WS_CHILD) != 0)
         return;

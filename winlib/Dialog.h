@@ -1,6 +1,8 @@
 // Modal dialogs built from a template in the resources.
 #pragma once
 
+#include <span>
+
 #include "Wnd.h"
 
 class CDialog : public CWnd {
@@ -34,7 +36,7 @@ private:
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
-    const DLGTEMPLATE* m_template = nullptr;
+    std::span<const unsigned char> m_template; // the template of the running dialog
     INT_PTR m_nModalResult = -1;
     bool m_continueModal = false;
 };

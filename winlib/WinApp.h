@@ -11,6 +11,7 @@
 class CException;
 class CWnd;
 
+// The module that resources are loaded from: the program, or its language library.
 HINSTANCE AfxGetResourceHandle();
 
 class CWinThread : public CCmdTarget {
@@ -67,7 +68,6 @@ private:
 CWinApp* AfxGetApp();
 CWinThread* AfxGetThread();
 CWnd* AfxGetMainWnd();
-HINSTANCE AfxGetResourceHandle();
 
 // Both forms show their box through the application object's DoMessageBox.
 int AfxMessageBox(LPCWSTR text, UINT type = MB_OK, UINT helpId = 0);

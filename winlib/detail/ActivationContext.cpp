@@ -24,7 +24,7 @@ ModuleActivationContext& Context() {
 
 void CreateModuleActivationContext(HINSTANCE module) {
     for (const WORD id : {2, 3, 1}) {
-        if (FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(24)) == nullptr)
+        if (FindResourceW(module, MAKEINTRESOURCEW(id), RT_MANIFEST) == nullptr)
             continue;
         const std::wstring path = ModulePath(module);
         if (path.empty())

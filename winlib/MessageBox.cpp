@@ -1,0 +1,62 @@
+// Message boxes: every box of the program goes through the application object's DoMessageBox.
+#include <string>
+
+#include "Strings.h"
+#include "WinApp.h"
+#include "Wnd.h"
+#include "detail/ActivationContext.h"
+#include "detail/HelpContexts.h"
+#include "detail/Owner.h"
+#include "rules/MessageBoxStyle.h"
+
+namespace {
+
+// The class library asks a message box's owner for a prompt help context of its own with this.
+constexpr UINT kHelpPromptAddressMessage = 0x0376;
+
+} // namespace
+
+int AfxMessageBox(LPCWSTR text, UINT type, UINT helpId) {
+    CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->DoMessageBox(text, type, helpId) : MessageBoxW(nullptr, text, nullptr, type);
+}
+
+int AfxMessageBox(UINT promptId, UINT type, UINT helpId) {
+    const std::wstring text = winlib::LoadResourceString(promptId);
+    return AfxMessageBox(text.c_str(), type, helpId == static_cast<UINT>(-1) ? promptId : helpId);
+}
+
+int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT helpId) {
+    const CWnd* mainWindow = AfxGetMainWnd();
+    const auto choice =
+        winlib::detail::ChooseOwner(mainWindow != nullptr ? mainWindow->m_hWnd : nullptr, true);
+
+    bool disabledTopLevel = false;
+    if (choice.topLevel != nullptr && choice.topLevel != choice.owner && IsWindowEnabled(choice.topLevel)) {
+        EnableWindow(choice.topLevel, FALSE);
+        disabledTopLevel = true;
+    }
+    if (choice.owner != nullptr && !IsWindowEnabled(choice.owner))
+        EnableWindow(choice.owner, TRUE);
+
+    DWORD* promptContext = &m_dwPromptContext;
+    if (choice.owner != nullptr) {
+        if (auto* own = reinterpret_cast<DWORD*>(SendMessageW(choice.owner, kHelpPromptAddressMessage, 0, 0)))
+            promptContext = own;
+    }
+    const DWORD savedContext = *promptContext;
+    if (helpId != 0)
+        *promptContext = winlib::detail::kPromptContextBase + helpId;
+
+    int result = 0;
+    {
+        winlib::detail::ActivationScope activation;
+        result =
+            MessageBoxW(choice.owner, prompt, m_strAppName.c_str(), winlib::CompleteMessageBoxStyle(type));
+    }
+
+    *promptContext = savedContext;
+    if (disabledTopLevel)
+        EnableWindow(choice.topLevel, TRUE);
+    return result;
+}
