@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::size_t kDefaultStride = 8;
+constexpr std::size_t kDefaultStride = 4;
 const std::wstring kOutOfMemory = L"Out of memory.";
 // Message boxes carry the application name, the program's file name; the main dialog its own caption.
 const wchar_t* const kBoxCaption = L"pelk_allocation_child";

@@ -1,0 +1,79 @@
+// A help library that loads but lacks HtmlHelpW: it is let go again, the user is told that help did
+// not start, and the next request loads the library anew. Needs a process that has not loaded the
+// help library yet.
+#include <string>
+
+#include "FaultFixture.h"
+#include "winlib/StandardIds.h"
+
+namespace {
+
+std::wstring SystemLibrary() {
+    wchar_t folder[MAX_PATH] = {};
+    GetSystemDirectoryW(folder, MAX_PATH);
+    return std::wstring(folder) + L"\\hhctrl.ocx";
+}
+
+std::wstring LibraryWithoutEntry() {
+    wchar_t path[MAX_PATH] = {};
+    const std::wstring program(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
+    return program.substr(0, program.find_last_of(L'\\')) + L"\\without-entry\\hhctrl.ocx";
+}
+
+// Puts the library without the entry in the system directory in place of the one there, until
+// Restore() or the end of its life.
+class SwappedSystemLibrary {
+public:
+    SwappedSystemLibrary()
+        : m_moved(MoveFileW(SystemLibrary().c_str(), Aside().c_str()) != FALSE),
+          m_copied(m_moved &&
+                   CopyFileW(LibraryWithoutEntry().c_str(), SystemLibrary().c_str(), TRUE) != FALSE) {}
+    ~SwappedSystemLibrary() { Restore(); }
+
+    SwappedSystemLibrary(const SwappedSystemLibrary&) = delete;
+    SwappedSystemLibrary& operator=(const SwappedSystemLibrary&) = delete;
+
+    bool Swapped() const { return m_copied; }
+
+    void Restore() {
+        if (m_copied)
+            DeleteFileW(SystemLibrary().c_str());
+        if (m_moved)
+            MoveFileW(Aside().c_str(), SystemLibrary().c_str());
+        m_moved = m_copied = false;
+    }
+
+private:
+    static std::wstring Aside() { return SystemLibrary() + L".aside"; }
+
+    bool m_moved;
+    bool m_copied;
+};
+
+using HelpWithoutEntry = faults::FaultTest;
+
+TEST_F(HelpWithoutEntry, IsReleasedReportedAndTriedAgain) {
+    ASSERT_EQ(GetModuleHandleW(L"hhctrl.ocx"), nullptr) << "help was loaded before the test";
+    SwappedSystemLibrary swapped;
+    ASSERT_TRUE(swapped.Swapped()) << "cannot put the library without the entry in the system directory";
+
+    RunMain({[](HWND main) { harness::Click(main, ID_HELP); },
+             [&](HWND main) {
+                 const auto shown = boxes.Boxes();
+                 ASSERT_EQ(shown.size(), 1u);
+                 EXPECT_EQ(shown[0].text, faults::kFailedToLaunchHelp);
+                 EXPECT_EQ(GetModuleHandleW(L"hhctrl.ocx"), nullptr)
+                     << "the library without the entry was kept";
+                 EXPECT_TRUE(IsWindowEnabled(main));
+                 boxes.Clear();
+                 swapped.Restore();
+                 harness::Click(main, ID_HELP);
+             },
+             [&](HWND) {
+                 EXPECT_TRUE(boxes.Boxes().empty()) << "the next request did not start the viewer";
+                 EXPECT_NE(GetModuleHandleW(L"hhctrl.ocx"), nullptr)
+                     << "the next request did not load the library";
+             }});
+}
+
+} // namespace
