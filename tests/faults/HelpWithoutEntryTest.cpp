@@ -21,11 +21,12 @@ std::wstring LibraryWithoutEntry() {
 }
 
 // Puts the library without the entry in the system directory in place of the one there, until
-// Restore() or the end of its life.
+// Restore() or the end of its life. A copy left aside by an earlier run that ended half-way is
+// replaced, so that the system's copy always comes back.
 class SwappedSystemLibrary {
 public:
     SwappedSystemLibrary()
-        : m_moved(MoveFileW(SystemLibrary().c_str(), Aside().c_str()) != FALSE),
+        : m_moved(MoveFileExW(SystemLibrary().c_str(), Aside().c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE),
           m_copied(m_moved &&
                    CopyFileW(LibraryWithoutEntry().c_str(), SystemLibrary().c_str(), TRUE) != FALSE) {}
     ~SwappedSystemLibrary() { Restore(); }
@@ -36,10 +37,8 @@ public:
     bool Swapped() const { return m_copied; }
 
     void Restore() {
-        if (m_copied)
-            DeleteFileW(SystemLibrary().c_str());
         if (m_moved)
-            MoveFileW(Aside().c_str(), SystemLibrary().c_str());
+            MoveFileExW(Aside().c_str(), SystemLibrary().c_str(), MOVEFILE_REPLACE_EXISTING);
         m_moved = m_copied = false;
     }
 
