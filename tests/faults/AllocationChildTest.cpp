@@ -1,6 +1,6 @@
 // pelk as a process of its own, with the k-th allocation of the whole run failing, driven from
-// start-up through "+" to each way of ending: the process always ends with exit code 0, tells of
-// nothing but exhausted memory, and computes right once the fault is gone.
+// start-up through "+" and the About box to each way of ending: the process always ends with exit code 0,
+// tells of nothing but exhausted memory, and computes right once the fault is gone.
 //
 // Every STRIDE-th failure point is tried, starting at a different point for each ending, so that
 // together they cover STRIDE times as many; PELK_FAULT_STRIDE=1 tries every one.
@@ -60,6 +60,7 @@ struct ChildRun {
     bool fired = false;
     bool reported = false;
     bool dialogShown = false;
+    bool aboutShown = false;
     std::vector<std::wstring> boxes;
     std::vector<std::wstring> sums; // the result field after each "+", as far as it came
 };
@@ -123,6 +124,21 @@ ChildRun RunChild(const Ending& ending, std::size_t k, bool lasting) {
             if (run.boxes.size() == boxesBefore)
                 break;
         }
+        // The About box, opened the first time in this process, and closed.
+        SendNotifyMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        e2e::Settle(dialog);
+        // The main dialog stays disabled while the About box runs; an opening that failed enables
+        // it again.
+        HWND about = nullptr;
+        driver.AnswerUntil([&] {
+            about = e2e::FindTopLevel(child.Id(), L"#32770", dialog, L"About pelk");
+            return about != nullptr || IsWindowEnabled(dialog);
+        });
+        if (about != nullptr) {
+            run.aboutShown = true;
+            PostMessageW(about, WM_COMMAND, IDCANCEL, 0);
+            driver.AnswerUntil([about] { return !IsWindow(about); });
+        }
         // An ending refused because the read-back met the fault is tried again.
         for (int attempt = 0; attempt < 3 && !driver.Ended(); ++attempt) {
             ending.end(dialog);
@@ -147,6 +163,7 @@ TEST_P(AllocationChild, EveryWayOutEndsWithExitCodeZero) {
     ASSERT_TRUE(clean.reported) << "the child wrote no report";
     ASSERT_TRUE(clean.boxes.empty());
     ASSERT_EQ(clean.sums, std::vector<std::wstring>{L"42"});
+    ASSERT_TRUE(clean.aboutShown);
 
     const std::size_t stride = Stride();
     const std::size_t first = 1 + static_cast<std::size_t>(&ending - kEndings) % stride;
