@@ -1,11 +1,12 @@
-// The language resource library: the first of the candidate locales' libraries beside the program.
+#include "LanguageLibrary.h"
+
 #include <array>
 #include <string>
 
-#include "WinApp.h"
-#include "detail/ModulePath.h"
-#include "detail/ResourceModule.h"
-#include "rules/ModuleNames.h"
+#include "ModulePath.h"
+#include "winlib/rules/ModuleNames.h"
+
+namespace winlib::detail {
 
 namespace {
 
@@ -31,8 +32,8 @@ std::array<LanguageCandidate, 5> LanguageCandidates() {
 
 // A language library only supplies resources: it is mapped as an image resource, so no code of it
 // ever runs, whoever put it beside the program.
-void CWinApp::LoadLanguageLibrary() {
-    const auto stem = winlib::DeriveModuleNames(winlib::detail::ModulePath(m_hInstance), L"").pathStem;
+HMODULE LoadLanguageLibrary(HINSTANCE program) {
+    const auto stem = DeriveModuleNames(ModulePath(program), L"").pathStem;
     for (const auto& candidate : LanguageCandidates()) {
         std::wstring abbreviation = L"LOC";
         if (!candidate.systemDefault) {
@@ -44,10 +45,10 @@ void CWinApp::LoadLanguageLibrary() {
         const std::wstring file = stem + abbreviation + L".dll";
         const HMODULE library =
             LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-        if (library != nullptr) {
-            m_hLanguageLibrary = library;
-            winlib::detail::SetResourceModule(library);
-            return;
-        }
+        if (library != nullptr)
+            return library;
     }
+    return nullptr;
 }
+
+} // namespace winlib::detail
