@@ -1,9 +1,9 @@
 // A seeded random walk through the real main dialog, checked against the model after every step,
 // with the process's window-system objects and private memory watched for growth.
 //
-// CI runs PELK_SOAK_STEPS steps (1000 by default) from the seed PELK_SOAK_SEED (the clock when unset);
-// both are printed, so a failing run can be repeated. The long run, done by hand (about 20 minutes,
-// beyond CTest's limit for this test), from the build folder:
+// CI runs PELK_SOAK_STEPS steps (1000 by default) from the seed PELK_SOAK_SEED (20261222 when unset),
+// so that every run walks the same way; both are printed. Another seed walks another way. The long
+// run, done by hand (about 20 minutes, beyond CTest's limit for this test), from the build folder:
 //   export WINEPREFIX=$PWD/help-wineprefix PELK_SOAK_STEPS=100000 PELK_SOAK_SEED=20261222
 //   wine tests/robustness/pelk_robustness_tests.exe --gtest_filter=Soak.*
 #include "RobustnessFixture.h"
@@ -27,6 +27,7 @@ using namespace robustness;
 constexpr std::size_t kObjectSlack = 8;
 constexpr std::size_t kMemorySlack = 1024 * 1024;
 constexpr std::size_t kActionsPerTurn = 16;
+constexpr unsigned long kDefaultSeed = 20261222;
 
 unsigned long EnvironmentNumber(const char* name, unsigned long fallback) {
     const char* value = std::getenv(name);
@@ -77,7 +78,7 @@ std::wstring RandomText(std::mt19937& random) {
 
 void TypeInto(HWND dialog, int id, const std::wstring& text, bool keyByKey) {
     if (!keyByKey) {
-        harness::SetText(dialog, id, text);
+        ui::SetItemText(dialog, id, text);
         return;
     }
     const HWND box = GetDlgItem(dialog, id);
@@ -129,7 +130,7 @@ void Soak::ExpectBoxes(Message expected, const std::string& where) {
     ASSERT_EQ(caught.size(), expected == Message::None ? 0u : 1u) << where;
     if (expected != Message::None) {
         EXPECT_EQ(caught.back().text, MessageText(expected)) << where;
-        EXPECT_EQ(caught.back().caption, L"pelk_robustness_tests") << where;
+        EXPECT_EQ(caught.back().caption, appName) << where;
         EXPECT_EQ(caught.back().owner, dlg.m_hWnd) << where;
     }
     turnBoxes->Clear();
@@ -144,14 +145,15 @@ void Soak::Perform(HWND dialog, Action action) {
         const bool first = action == Action::TypeFirst;
         TypeInto(dialog, first ? IDC_EDIT_FIRST : IDC_EDIT_SECOND, text, random() % 2 == 0);
         (first ? model.first : model.second) = text;
-        ExpectBoxes(Message::None, where + " typing " + Narrow(text));
+        ExpectBoxes(Message::None, where + " typing " + harness::Narrow(text));
         break;
     }
     case Action::Add:
     case Action::Multiply: {
-        const std::string inputs = " with " + Narrow(model.first) + " and " + Narrow(model.second);
+        const std::string inputs =
+            " with " + harness::Narrow(model.first) + " and " + harness::Narrow(model.second);
         const auto read = model.Command(action == Action::Multiply);
-        harness::Click(dialog, action == Action::Multiply ? IDC_BUTTON_MULTIPLY : IDC_BUTTON_ADD);
+        ui::Click(dialog, action == Action::Multiply ? IDC_BUTTON_MULTIPLY : IDC_BUTTON_ADD);
         ExpectBoxes(read.message, where + inputs);
         if (read.focus != 0) {
             EXPECT_EQ(GetFocus(), GetDlgItem(dialog, read.focus)) << where << inputs;
@@ -163,11 +165,11 @@ void Soak::Perform(HWND dialog, Action action) {
         if (ModelDialog(model).ReadBack().message == Message::None) {
             const bool first = random() % 2 == 0;
             const std::wstring bad = random() % 2 == 0 ? L"abc" : L"150";
-            harness::SetText(dialog, first ? IDC_EDIT_FIRST : IDC_EDIT_SECOND, bad);
+            ui::SetItemText(dialog, first ? IDC_EDIT_FIRST : IDC_EDIT_SECOND, bad);
             (first ? model.first : model.second) = bad;
         }
         const auto read = model.ReadBack();
-        harness::Click(dialog, IDOK);
+        ui::Click(dialog, IDOK);
         ExpectBoxes(read.message, where + " OK");
         ASSERT_TRUE(IsWindowVisible(dialog)) << where << ": OK that failed ended the dialog";
         break;
@@ -176,7 +178,7 @@ void Soak::Perform(HWND dialog, Action action) {
         PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
         break;
     case Action::Help:
-        harness::Click(dialog, ID_HELP);
+        ui::Click(dialog, ID_HELP);
         ++helpRequests;
         ExpectBoxes(Message::None, where + " help");
         break;
@@ -220,7 +222,7 @@ void Soak::FinishLoopAction(HWND dialog) {
 
 TEST_F(Soak, RandomStepsMatchTheModelAndLeakNothing) {
     const unsigned long steps = EnvironmentNumber("PELK_SOAK_STEPS", 1000);
-    seed = EnvironmentNumber("PELK_SOAK_SEED", GetTickCount());
+    seed = EnvironmentNumber("PELK_SOAK_SEED", kDefaultSeed);
     const std::wstring helpLog = TempFile(L"pelk_soak_help_");
     const bool withHelp = RecordingHelpInstalled(helpLog);
     std::printf("soak: %lu steps, PELK_SOAK_SEED=%lu, help requests %s\n", steps, seed,
