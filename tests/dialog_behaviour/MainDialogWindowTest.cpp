@@ -100,10 +100,7 @@ std::wstring ModuleNameOfWindowProcedure(HWND window) {
     HMODULE module = nullptr;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        reinterpret_cast<LPCWSTR>(GetWindowLongPtrW(window, GWLP_WNDPROC)), &module);
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(module, path, MAX_PATH);
-    std::wstring name = path;
-    name = name.substr(name.find_last_of(L'\\') + 1);
+    std::wstring name = process::ModulePath(module).filename().wstring();
     for (auto& ch : name)
         ch = static_cast<wchar_t>(towlower(ch));
     return name;

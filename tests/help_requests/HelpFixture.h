@@ -14,26 +14,9 @@
 #include "harness/MessageBoxCatcher.h"
 #include "harness/ModalScript.h"
 #include "pelk/HelpContexts.h"
+#include "stand_in/StandInLog.h"
 #include "ui/Controls.h"
 #include "ui/Input.h"
-
-// One call of the stand-in's HtmlHelpW.
-struct HelpCall {
-    HWND caller = nullptr;
-    UINT command = 0;
-    DWORD_PTR context = 0;
-    bool waitCursor = false;
-    std::wstring file;
-};
-
-struct StandInLog {
-    int loads = 0;
-    std::vector<HelpCall> calls;
-};
-
-StandInLog ReadLog();
-// Whether the stand-in's HtmlHelpW returns a window (true) or null.
-void SetViewerStarts(bool starts);
 
 class HelpTest : public testing::Test {
 protected:

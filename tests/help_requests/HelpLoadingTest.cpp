@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "process/Programs.h"
 #include "winlib/StandardIds.h"
 
 namespace {
@@ -18,8 +19,7 @@ std::wstring LoadedLibraryPath() {
     const HMODULE module = GetModuleHandleW(L"hhctrl.ocx");
     if (module == nullptr)
         return {};
-    wchar_t path[MAX_PATH] = {};
-    return std::wstring(path, GetModuleFileNameW(module, path, MAX_PATH));
+    return process::ModulePath(module).wstring();
 }
 
 // Takes the help library out of the system directory, so that loading it fails, and puts it back.

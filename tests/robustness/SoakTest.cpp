@@ -10,12 +10,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
 
 #include "ProcessResources.h"
+#include "stand_in/StandInLog.h"
 #include "winlib/StandardIds.h"
 
 namespace {
@@ -34,28 +33,13 @@ unsigned long EnvironmentNumber(const char* name, unsigned long fallback) {
     return value != nullptr && *value != '\0' ? std::strtoul(value, nullptr, 10) : fallback;
 }
 
-std::wstring TempFile(const std::wstring& name) {
-    wchar_t folder[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, folder);
-    return folder + name + std::to_wstring(GetCurrentProcessId()) + L".log";
-}
-
-std::size_t CountLines(const std::wstring& path, const std::string& prefix) {
-    std::ifstream log{std::filesystem::path(path)};
-    std::size_t count = 0;
-    for (std::string line; std::getline(log, line);)
-        count += line.rfind(prefix, 0) == 0 ? 1 : 0;
-    return count;
-}
-
-// Whether the system directory's hhctrl.ocx is the recording stand-in of the help tests: it writes
-// "load" to its log when it is loaded, which Wine's own never does.
-bool RecordingHelpInstalled(const std::wstring& log) {
-    DeleteFileW(log.c_str());
-    SetEnvironmentVariableW(L"PELK_HELP_STAND_IN_LOG", log.c_str());
+// Whether the system directory's hhctrl.ocx is the recording stand-in of the help tests: it logs its
+// load, which Wine's own never does.
+bool RecordingHelpInstalled() {
+    StartStandInLog();
     if (const HMODULE help = LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32))
         FreeLibrary(help);
-    return CountLines(log, "load") > 0;
+    return ReadLog().loads > 0;
 }
 
 // Characters a user might type, weighted towards what makes numbers.
@@ -223,8 +207,7 @@ void Soak::FinishLoopAction(HWND dialog) {
 TEST_F(Soak, RandomStepsMatchTheModelAndLeakNothing) {
     const unsigned long steps = EnvironmentNumber("PELK_SOAK_STEPS", 1000);
     seed = EnvironmentNumber("PELK_SOAK_SEED", kDefaultSeed);
-    const std::wstring helpLog = TempFile(L"pelk_soak_help_");
-    const bool withHelp = RecordingHelpInstalled(helpLog);
+    const bool withHelp = RecordingHelpInstalled();
     std::printf("soak: %lu steps, PELK_SOAK_SEED=%lu, help requests %s\n", steps, seed,
                 withHelp ? "included" : "left out (no recording help stand-in in this prefix)");
 
@@ -282,9 +265,8 @@ TEST_F(Soak, RandomStepsMatchTheModelAndLeakNothing) {
             << "private memory grew, seed " << seed;
     }
     if (withHelp) {
-        EXPECT_EQ(CountLines(helpLog, "call"), helpRequests) << "help requests that did not reach the viewer";
+        EXPECT_EQ(ReadLog().calls.size(), helpRequests) << "help requests that did not reach the viewer";
     }
-    DeleteFileW(helpLog.c_str());
 }
 
 } // namespace

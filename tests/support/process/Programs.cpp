@@ -1,7 +1,5 @@
-// This test program's own file, and the program under test that its command line names.
+// This test program's own file and those of loaded modules, and the program under test.
 #include "Programs.h"
-
-#include <windows.h>
 
 #include <shellapi.h>
 
@@ -9,10 +7,10 @@
 
 namespace process {
 
-std::filesystem::path ThisProgram() {
+std::filesystem::path ModulePath(HMODULE module) {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size()) {
             path.resize(length);
             return path;
@@ -20,6 +18,8 @@ std::filesystem::path ThisProgram() {
         path.resize(path.size() * 2);
     }
 }
+
+std::filesystem::path ThisProgram() { return ModulePath(nullptr); }
 
 std::wstring ThisProgramName() { return ThisProgram().stem().wstring(); }
 
