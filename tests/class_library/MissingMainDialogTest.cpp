@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "process/ChildProcess.h"
+#include "ui/TopLevel.h"
+#include "ui/Wait.h"
 
 namespace {
 
@@ -17,38 +19,24 @@ struct ProgramRun {
     int windowsShown = 0;
 };
 
-struct Watch {
-    DWORD process;
-    std::vector<HWND> seen;
-};
-
-// Collects the visible top-level windows of the watched process and closes each, so that a program
-// that does show one still ends.
-BOOL CALLBACK CollectShownWindow(HWND window, LPARAM watchAddress) {
-    auto& watch = *reinterpret_cast<Watch*>(watchAddress);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != watch.process || !IsWindowVisible(window))
-        return TRUE;
-    if (std::find(watch.seen.begin(), watch.seen.end(), window) == watch.seen.end())
-        watch.seen.push_back(window);
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    return TRUE;
-}
-
-// A window or box that the program opens stays up until the watch closes it, so looking every few
+// Each visible top-level window of the program is counted and closed, so that a program that does
+// show one still ends. A window or box stays up until it is closed, so looking every few
 // milliseconds cannot miss it.
 ProgramRun RunProgram(const char* program) {
     process::ChildProcess child(program);
     ProgramRun run;
     run.started = child.Started();
-    Watch watch{child.Id(), {}};
+    std::vector<HWND> seen;
     ui::WaitUntil([&] {
-        EnumWindows(&CollectShownWindow, reinterpret_cast<LPARAM>(&watch));
+        if (const HWND shown = ui::FindTopLevel(child.Id(), nullptr, nullptr, nullptr)) {
+            if (std::find(seen.begin(), seen.end(), shown) == seen.end())
+                seen.push_back(shown);
+            PostMessageW(shown, WM_CLOSE, 0, 0);
+        }
         run.exitCode = child.WaitForExit(std::chrono::milliseconds(10));
         return !run.started || run.exitCode.has_value();
     });
-    run.windowsShown = static_cast<int>(watch.seen.size());
+    run.windowsShown = static_cast<int>(seen.size());
     return run;
 }
 

@@ -11,19 +11,12 @@ namespace {
 using process::RunningPelk;
 using ui::ItemText;
 
-constexpr int kOk = 1;
-constexpr int kFirst = 1000;
-constexpr int kSecond = 1001;
-constexpr int kResult = 1003;
-constexpr int kAdd = 1004;
-constexpr int kMultiply = 1005;
-
 TEST(Calculator, StartsWithDefaultsAndFocusOnOk) {
     RunningPelk pelk;
     ASSERT_NE(pelk.Dialog(), nullptr) << pelk.Problem();
-    EXPECT_EQ(ItemText(pelk.Dialog(), kFirst), L"3");
-    EXPECT_EQ(ItemText(pelk.Dialog(), kSecond), L"4");
-    EXPECT_EQ(ItemText(pelk.Dialog(), kResult), L"0");
+    EXPECT_EQ(ItemText(pelk.Dialog(), IDC_EDIT_FIRST), L"3");
+    EXPECT_EQ(ItemText(pelk.Dialog(), IDC_EDIT_SECOND), L"4");
+    EXPECT_EQ(ItemText(pelk.Dialog(), IDC_RESULT), L"0");
     EXPECT_EQ(ui::FocusedId(pelk.ThreadId()), IDOK);
 }
 
@@ -43,21 +36,23 @@ struct CommandCase {
 void PrintTo(const CommandCase& row, std::ostream* out) { *out << row.name; }
 
 const CommandCase kCommandCases[] = {
-    {"Add", L"12", L"30", kAdd, L"", L"12", L"30", L"42"},
-    {"Multiply", L"12", L"30", kMultiply, L"", L"12", L"30", L"360"},
-    {"FirstIsNoInteger", L"abc", L"20", kAdd, L"Enter an integer.", L"3", L"4", L"7", kFirst},
+    {"Add", L"12", L"30", IDC_BUTTON_ADD, L"", L"12", L"30", L"42"},
+    {"Multiply", L"12", L"30", IDC_BUTTON_MULTIPLY, L"", L"12", L"30", L"360"},
+    {"FirstIsNoInteger", L"abc", L"20", IDC_BUTTON_ADD, L"Enter an integer.", L"3", L"4", L"7",
+     IDC_EDIT_FIRST},
     // The box keeps its text, so its selection survives the write-back.
     {"FirstOutOfRange",
      L"150",
      L"20",
-     kMultiply,
+     IDC_BUTTON_MULTIPLY,
      L"Enter an integer between 0 and 99.",
      L"150",
      L"4",
      L"600",
-     kFirst,
+     IDC_EDIT_FIRST,
      {0, 3}},
-    {"SecondIsNoInteger", L"5", L"abc", kAdd, L"Enter an integer.", L"5", L"4", L"9", kSecond},
+    {"SecondIsNoInteger", L"5", L"abc", IDC_BUTTON_ADD, L"Enter an integer.", L"5", L"4", L"9",
+     IDC_EDIT_SECOND},
 };
 
 class CalculatorCommand : public testing::TestWithParam<CommandCase> {};
@@ -66,8 +61,8 @@ TEST_P(CalculatorCommand, ShowsResultAndMessage) {
     const CommandCase& command = GetParam();
     RunningPelk pelk;
     ASSERT_NE(pelk.Dialog(), nullptr) << pelk.Problem();
-    ui::SetItemText(pelk.Dialog(), kFirst, command.first);
-    ui::SetItemText(pelk.Dialog(), kSecond, command.second);
+    ui::SetItemText(pelk.Dialog(), IDC_EDIT_FIRST, command.first);
+    ui::SetItemText(pelk.Dialog(), IDC_EDIT_SECOND, command.second);
 
     ui::Click(pelk.Dialog(), command.button);
     if (!command.message.empty()) {
@@ -80,9 +75,9 @@ TEST_P(CalculatorCommand, ShowsResultAndMessage) {
             EXPECT_EQ(ui::Selection(pelk.Dialog(), command.focus), command.selection);
         }
     }
-    EXPECT_EQ(ItemText(pelk.Dialog(), kFirst), command.shownFirst);
-    EXPECT_EQ(ItemText(pelk.Dialog(), kSecond), command.shownSecond);
-    EXPECT_EQ(ItemText(pelk.Dialog(), kResult), command.shownResult);
+    EXPECT_EQ(ItemText(pelk.Dialog(), IDC_EDIT_FIRST), command.shownFirst);
+    EXPECT_EQ(ItemText(pelk.Dialog(), IDC_EDIT_SECOND), command.shownSecond);
+    EXPECT_EQ(ItemText(pelk.Dialog(), IDC_RESULT), command.shownResult);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalculatorCommand, testing::ValuesIn(kCommandCases), harness::CaseName{});

@@ -10,7 +10,6 @@
 
 namespace {
 
-const std::wstring appName = L"pelk_language_tests";
 const std::wstring kLibraryCaption = L"pelk from the language library";
 const std::wstring kPlantedCaption = L"pelk from the planted library";
 

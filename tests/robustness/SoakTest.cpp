@@ -15,6 +15,7 @@
 
 #include "ProcessResources.h"
 #include "stand_in/StandInLog.h"
+#include "ui/TopLevel.h"
 #include "winlib/StandardIds.h"
 
 namespace {
@@ -174,23 +175,10 @@ void Soak::Perform(HWND dialog, Action action) {
     }
 }
 
-struct OwnedWindowSearch {
-    HWND owner;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK FindOwnedWindow(HWND window, LPARAM context) {
-    auto* search = reinterpret_cast<OwnedWindowSearch*>(context);
-    if (GetWindow(window, GW_OWNER) == search->owner)
-        search->found = window;
-    return search->found == nullptr ? TRUE : FALSE;
-}
-
 // The About box that runs its own loop over the main dialog, or null.
 HWND OwnedDialog(HWND dialog) {
-    OwnedWindowSearch search{dialog};
-    EnumThreadWindows(GetCurrentThreadId(), &FindOwnedWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return ui::FindThreadWindow(GetCurrentThreadId(),
+                                [dialog](HWND window) { return GetWindow(window, GW_OWNER) == dialog; });
 }
 
 void Soak::FinishLoopAction(HWND dialog) {

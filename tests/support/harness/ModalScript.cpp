@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ui/TopLevel.h"
 #include "winlib/Dialog.h"
 
 namespace harness {
@@ -19,14 +20,6 @@ bool IsSystemDialogClass(HWND window) {
     return GetClassNameW(window, className, 16) != 0 && std::wstring_view(className) == L"#32770";
 }
 
-BOOL CALLBACK FindHiddenOwnedDialog(HWND window, LPARAM found) {
-    if (GetWindow(window, GW_OWNER) != nullptr && IsSystemDialogClass(window) && !IsWindowVisible(window)) {
-        *reinterpret_cast<bool*>(found) = true;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // The dialog's script waits while a message box that a key or a posted message opened runs its own
 // loop, and while a modal dialog it opened has not been shown yet: its loop shows it once the queue
 // runs empty, which a pending timer message would otherwise put off.
@@ -34,9 +27,10 @@ bool ThreadIsSettled() {
     const HWND active = GetActiveWindow();
     if (active != nullptr && IsSystemDialogClass(active) && CWnd::FromHandlePermanent(active) == nullptr)
         return false;
-    bool hiddenDialog = false;
-    EnumThreadWindows(GetCurrentThreadId(), &FindHiddenOwnedDialog, reinterpret_cast<LPARAM>(&hiddenDialog));
-    return !hiddenDialog;
+    return ui::FindThreadWindow(GetCurrentThreadId(), [](HWND window) {
+               return GetWindow(window, GW_OWNER) != nullptr && IsSystemDialogClass(window) &&
+                      !IsWindowVisible(window);
+           }) == nullptr;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Finding a top-level window of a process by its class, owner and caption.
+// Finding a top-level window of a process by its class, owner and caption, or of a thread.
 #include "TopLevel.h"
 
 #include <cwchar>
@@ -24,7 +24,7 @@ BOOL CALLBACK Match(HWND window, LPARAM searchAddress) {
     wchar_t className[64] = {};
     GetClassNameW(window, className, 64);
     if (processId != search.processId || !IsWindowVisible(window) ||
-        std::wcscmp(className, search.className) != 0)
+        (search.className != nullptr && std::wcscmp(className, search.className) != 0))
         return TRUE;
     if (search.owner != nullptr && GetWindow(window, GW_OWNER) != search.owner)
         return TRUE;
@@ -34,7 +34,26 @@ BOOL CALLBACK Match(HWND window, LPARAM searchAddress) {
     return FALSE;
 }
 
+struct ThreadSearch {
+    const std::function<bool(HWND)>& match;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchInThread(HWND window, LPARAM searchAddress) {
+    auto& search = *reinterpret_cast<ThreadSearch*>(searchAddress);
+    if (!search.match(window))
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
 } // namespace
+
+HWND FindThreadWindow(DWORD threadId, const std::function<bool(HWND)>& match) {
+    ThreadSearch search{match};
+    EnumThreadWindows(threadId, MatchInThread, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 HWND FindTopLevel(DWORD processId, const wchar_t* className, HWND owner, const wchar_t* caption) {
     Search search{processId, className, owner, caption};
