@@ -11,7 +11,7 @@ if [ -z "${PELK_SHOTS_ON_DISPLAY:-}" ]; then
     if [ -n "${PELK_SHOTS_DISPLAY:-}" ]; then
         PELK_SHOTS_ON_DISPLAY=1 DISPLAY=$PELK_SHOTS_DISPLAY exec "$0" "$@"
     fi
-    PELK_SHOTS_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    PELK_SHOTS_ON_DISPLAY=1 exec "${pelk_virtual_display[@]}" "$0" "$@"
 fi
 
 build=$(realpath -m "${1:-$root/build/shots}")
