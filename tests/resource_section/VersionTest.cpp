@@ -1,4 +1,5 @@
 // The version block: fixed part, the one string block with its keys in order, and the translation.
+#include "PelkVersion.h"
 #include "ProgramResources.h"
 #include "VersionInfo.h"
 
@@ -18,6 +19,7 @@ struct FixedField {
 // The version that the build declares, as the fixed part stores it: two 16-bit parts to a field.
 constexpr DWORD kVersionHigh = DWORD{PELK_VERSION_MAJOR} << 16 | PELK_VERSION_MINOR;
 constexpr DWORD kVersionLow = DWORD{PELK_VERSION_PATCH} << 16 | PELK_VERSION_TWEAK;
+constexpr const wchar_t* kVersionText = L"" PELK_VERSION_TEXT;
 
 const FixedField kFixedFields[] = {
     {"signature", &VS_FIXEDFILEINFO::dwSignature, 0xFEEF04BD},
@@ -38,12 +40,12 @@ const FixedField kFixedFields[] = {
 const std::pair<const wchar_t*, const wchar_t*> kStrings[] = {
     {L"CompanyName", L"pelk developers"},
     {L"FileDescription", L"pelk calculator"},
-    {L"FileVersion", PELK_VERSION_TEXT},
+    {L"FileVersion", kVersionText},
     {L"InternalName", L"pelk.exe"},
     {L"LegalCopyright", L"Copyright (C) 2026 pelk developers. MIT License."},
     {L"OriginalFilename", L"pelk.exe"},
     {L"ProductName", L"pelk"},
-    {L"ProductVersion", PELK_VERSION_TEXT},
+    {L"ProductVersion", kVersionText},
 };
 
 VersionNode versionOf(const ProgramResources& resources) {

@@ -3,6 +3,6 @@
 include_guard(GLOBAL)
 
 function(pelk_test_code target)
-    target_compile_options(${target} PRIVATE ${PELK_WARNINGS})
+    target_link_libraries(${target} PRIVATE pelk_warnings)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/support)
 endfunction()
