@@ -1,0 +1,84 @@
+// Every way a user ends pelk, real keys included, ends the process with exit code 0.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "harness/CaseName.h"
+#include "process/RunningPelk.h"
+#include "resources/PelkIds.h"
+#include "ui/Controls.h"
+#include "ui/Foreground.h"
+#include "ui/Input.h"
+
+namespace {
+
+using process::RunningPelk;
+
+// A way of ending the dialog; those by key need the dialog in the foreground.
+struct Way {
+    bool byKey;
+    std::function<void(HWND dialog)> end;
+};
+
+const Way kOkButton{false, [](HWND dialog) { ui::Click(dialog, IDOK); }};
+const Way kCancelButton{false, [](HWND dialog) { ui::Click(dialog, IDCANCEL); }};
+const Way kCloseBox{false, [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }};
+const Way kEnterKey{true, [](HWND) { ui::PressKey(VK_RETURN); }};
+const Way kEscKey{true, [](HWND) { ui::PressKey(VK_ESCAPE); }};
+const Way kAltF4{true, [](HWND) { ui::PressKey(VK_F4, {VK_MENU}); }};
+
+void EndBy(const Way& way, HWND dialog) {
+    if (way.byKey) {
+        ASSERT_TRUE(ui::BringToFront(dialog)) << "pelk's dialog did not come to the foreground";
+    }
+    way.end(dialog);
+}
+
+struct Ending {
+    const char* name;
+    std::wstring first; // typed into the first box before the dialog is ended
+    const Way* refused; // a way of ending tried first, which the read-back refuses, or null
+    std::wstring refusal;
+    const Way* way;
+};
+
+void PrintTo(const Ending& row, std::ostream* out) { *out << row.name; }
+
+const Ending kEndings[] = {
+    {"OkButton", L"5", nullptr, L"", &kOkButton},
+    {"EnterKey", L"5", nullptr, L"", &kEnterKey},
+    // Cancelling reads nothing back, so a bad entry is not reported.
+    {"CancelButton", L"abc", nullptr, L"", &kCancelButton},
+    {"EscKey", L"abc", nullptr, L"", &kEscKey},
+    {"CloseBox", L"abc", nullptr, L"", &kCloseBox},
+    {"AltF4", L"abc", nullptr, L"", &kAltF4},
+    {"OkRefusedThenCancel", L"abc", &kOkButton, L"Enter an integer.", &kCancelButton},
+    {"EnterRefusedThenEsc", L"150", &kEnterKey, L"Enter an integer between 0 and 99.", &kEscKey},
+};
+
+class Endings : public testing::TestWithParam<Ending> {};
+
+TEST_P(Endings, ExitCodeIsZero) {
+    const Ending& ending = GetParam();
+    RunningPelk pelk;
+    ASSERT_NE(pelk.Dialog(), nullptr) << pelk.Problem();
+    ui::SetItemText(pelk.Dialog(), IDC_EDIT_FIRST, ending.first);
+
+    if (ending.refused != nullptr) {
+        ASSERT_NO_FATAL_FAILURE(EndBy(*ending.refused, pelk.Dialog()));
+        const auto box = pelk.AnswerMessageBox();
+        ASSERT_TRUE(box.has_value()) << "no message box came up";
+        EXPECT_EQ(box->text, ending.refusal);
+        EXPECT_TRUE(IsWindowVisible(pelk.Dialog())) << "a refused read-back must keep the dialog open";
+        EXPECT_EQ(ui::FocusedId(pelk.ThreadId()), IDC_EDIT_FIRST);
+        const auto length = static_cast<int>(ending.first.size());
+        EXPECT_EQ(ui::Selection(pelk.Dialog(), IDC_EDIT_FIRST), std::make_pair(0, length));
+        EXPECT_EQ(ui::ItemText(pelk.Dialog(), IDC_EDIT_FIRST), ending.first) << "the typed text must stay";
+    }
+    ASSERT_NO_FATAL_FAILURE(EndBy(*ending.way, pelk.Dialog()));
+    EXPECT_EQ(pelk.WaitForExit(), std::optional<DWORD>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Endings, testing::ValuesIn(kEndings), harness::CaseName{});
+
+} // namespace

@@ -1,0 +1,48 @@
+// pelk.exe copied into a folder of its own under a chosen file name, started there, with its dialog.
+#include "RunningPelk.h"
+
+#include <system_error>
+
+#include "Programs.h"
+#include "ui/Controls.h"
+#include "ui/TopLevel.h"
+#include "ui/Wait.h"
+
+namespace process {
+
+std::optional<MessageBoxSeen> AnswerMessageBox(DWORD processId, HWND owner) {
+    const HWND box = ui::WaitForTopLevel(processId, L"#32770", owner, nullptr);
+    if (box == nullptr)
+        return std::nullopt;
+    MessageBoxSeen seen{ui::WindowText(box), ui::ItemText(box, ui::kMessageBoxTextId)};
+    ui::Click(box, IDOK);
+    if (!ui::WaitUntil([box] { return !IsWindow(box); }))
+        return std::nullopt;
+    ui::Settle(owner);
+    return seen;
+}
+
+RunningPelk::RunningPelk(const std::wstring& fileName) {
+    const std::filesystem::path original = ProgramUnderTest();
+    const std::filesystem::path copy = m_folder.Path() / fileName;
+    std::error_code error;
+    if (!std::filesystem::copy_file(original, copy, error)) {
+        m_problem = "cannot copy \"" + original.string() + "\": " + error.message();
+        return;
+    }
+    m_process.emplace(copy);
+    if (!m_process->Started()) {
+        m_problem =
+            "cannot start \"" + copy.string() + "\": error " + std::to_string(m_process->StartError());
+        return;
+    }
+    m_dialog = ui::WaitForTopLevel(m_process->Id(), L"#32770", nullptr, L"pelk");
+    if (m_dialog == nullptr)
+        m_problem = "no dialog captioned \"pelk\" came up";
+}
+
+std::optional<MessageBoxSeen> RunningPelk::AnswerMessageBox() const {
+    return process::AnswerMessageBox(m_process->Id(), m_dialog);
+}
+
+} // namespace process
