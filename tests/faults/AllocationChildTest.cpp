@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "RemoteWindows.h"
-#include "RunningPelk.h"
 #include "harness/CaseName.h"
+#include "process/ChildProcess.h"
+#include "process/Programs.h"
 #include "resources/PelkIds.h"
+#include "ui/Controls.h"
+#include "ui/TopLevel.h"
+#include "ui/Wait.h"
 
 namespace {
 
@@ -44,8 +46,8 @@ struct Ending {
 };
 
 const Ending kEndings[] = {
-    {"OK", [](HWND dialog) { e2e::Click(dialog, IDOK); }},
-    {"Cancel", [](HWND dialog) { e2e::Click(dialog, IDCANCEL); }},
+    {"OK", [](HWND dialog) { ui::Click(dialog, IDOK); }},
+    {"Cancel", [](HWND dialog) { ui::Click(dialog, IDCANCEL); }},
     // The key as the dialog's own loop takes it from the queue.
     {"Esc", [](HWND dialog) { PostMessageW(GetDlgItem(dialog, IDOK), WM_KEYDOWN, VK_ESCAPE, 0); }},
     {"close box", [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
@@ -67,16 +69,16 @@ struct ChildRun {
 
 class Driver {
 public:
-    Driver(e2e::ChildProcess& child, ChildRun& run) : m_child(child), m_run(run) {}
+    Driver(process::ChildProcess& child, ChildRun& run) : m_child(child), m_run(run) {}
 
     // Answers the child's message boxes until `done` holds or the child has ended; false when neither
     // came within the patience.
     bool AnswerUntil(const std::function<bool()>& done) {
-        return e2e::WaitUntil([&] {
-            if (const HWND box = e2e::FindTopLevel(m_child.Id(), L"#32770", nullptr, kBoxCaption)) {
-                m_run.boxes.push_back(e2e::ItemText(box, 0xFFFF));
-                e2e::Click(box, IDOK);
-                e2e::WaitUntil([box] { return !IsWindowVisible(box); });
+        return ui::WaitUntil([&] {
+            if (const HWND box = ui::FindTopLevel(m_child.Id(), L"#32770", nullptr, kBoxCaption)) {
+                m_run.boxes.push_back(ui::ItemText(box, ui::kMessageBoxTextId));
+                ui::Click(box, IDOK);
+                ui::WaitUntil([box] { return !IsWindowVisible(box); });
                 return false;
             }
             return Ended() || done();
@@ -85,10 +87,10 @@ public:
 
     bool Ended() { return m_child.WaitForExit(std::chrono::milliseconds(0)).has_value(); }
 
-    HWND Dialog() { return e2e::FindTopLevel(m_child.Id(), L"#32770", nullptr, kDialogCaption); }
+    HWND Dialog() { return ui::FindTopLevel(m_child.Id(), L"#32770", nullptr, kDialogCaption); }
 
 private:
-    e2e::ChildProcess& m_child;
+    process::ChildProcess& m_child;
     ChildRun& m_run;
 };
 
@@ -99,7 +101,7 @@ ChildRun RunChild(const Ending& ending, std::size_t k, bool lasting) {
     DeleteFileW(ReportPath().c_str());
 
     ChildRun run;
-    e2e::ChildProcess child(e2e::PelkProgram());
+    process::ChildProcess child(process::ProgramUnderTest());
     if (!child.Started()) {
         ADD_FAILURE() << "cannot start the child: error " << child.StartError();
         return run;
@@ -116,22 +118,22 @@ ChildRun RunChild(const Ending& ending, std::size_t k, bool lasting) {
         // A "+" that met the fault is tried once more.
         for (int attempt = 0; attempt < 2 && !driver.Ended(); ++attempt) {
             const std::size_t boxesBefore = run.boxes.size();
-            e2e::SetItemText(dialog, IDC_EDIT_FIRST, L"12");
-            e2e::SetItemText(dialog, IDC_EDIT_SECOND, L"30");
-            e2e::Click(dialog, IDC_BUTTON_ADD);
+            ui::SetItemText(dialog, IDC_EDIT_FIRST, L"12");
+            ui::SetItemText(dialog, IDC_EDIT_SECOND, L"30");
+            ui::Click(dialog, IDC_BUTTON_ADD);
             driver.AnswerUntil([] { return true; });
-            run.sums.push_back(e2e::ItemText(dialog, IDC_RESULT));
+            run.sums.push_back(ui::ItemText(dialog, IDC_RESULT));
             if (run.boxes.size() == boxesBefore)
                 break;
         }
         // The About box, opened the first time in this process, and closed.
         SendNotifyMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-        e2e::Settle(dialog);
+        ui::Settle(dialog);
         // The main dialog stays disabled while the About box runs; an opening that failed enables
         // it again.
         HWND about = nullptr;
         driver.AnswerUntil([&] {
-            about = e2e::FindTopLevel(child.Id(), L"#32770", dialog, L"About pelk");
+            about = ui::FindTopLevel(child.Id(), L"#32770", dialog, L"About pelk");
             return about != nullptr || IsWindowEnabled(dialog);
         });
         if (about != nullptr) {

@@ -7,6 +7,8 @@
 #include "AllocationFaults.h"
 #include "FaultFixture.h"
 #include "app/pelk.h"
+#include "leaks/ProcessResources.h"
+#include "stand_in/StandInLog.h"
 #include "winlib/StandardIds.h"
 
 namespace {
@@ -28,13 +30,13 @@ struct Scenario {
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
 Step TypeFirst(const wchar_t* text) {
-    return [text](HWND dialog) { harness::SetText(dialog, IDC_EDIT_FIRST, text); };
+    return [text](HWND dialog) { ui::SetItemText(dialog, IDC_EDIT_FIRST, text); };
 }
 Step ClickButton(int id) {
-    return [id](HWND dialog) { harness::Click(dialog, id); };
+    return [id](HWND dialog) { ui::Click(dialog, id); };
 }
 Step PressF1() {
-    return [](HWND) { harness::PressKey(VK_F1); };
+    return [](HWND) { ui::PressKey(VK_F1); };
 }
 
 // name, prepare, armed, typed, viewer starts, help of the first box, boxes without a fault
@@ -93,7 +95,7 @@ protected:
         Outcome outcome;
         std::vector<Step> steps = scenario.prepare;
         steps.push_back([&](HWND) {
-            faults::SetViewerStarts(scenario.viewerStarts);
+            SetViewerStarts(scenario.viewerStarts);
             boxes.Clear();
             boxes.AskHelpOfFirstBox(scenario.helpOfFirstBox);
         });
@@ -117,11 +119,11 @@ protected:
             EXPECT_FALSE(boxes.Overflowed());
             EXPECT_TRUE(IsWindowVisible(main)) << "the main dialog ended";
             EXPECT_TRUE(IsWindowEnabled(main)) << "the main dialog was left disabled";
-            EXPECT_EQ(faults::StrayWindows(main), 0) << "a window was left behind";
+            EXPECT_EQ(faults::StrayWindow(main), nullptr) << "a window was left behind";
             EXPECT_EQ(theApp.m_dwPromptContext, 0u) << "the prompt context was not restored";
-            faults::SetViewerStarts(true);
+            SetViewerStarts(true);
         });
-        for (auto& step : AddsUp(boxes))
+        for (auto& step : AddsUp())
             steps.push_back(step);
         EXPECT_EQ(RunMain(std::move(steps)), IDCANCEL);
         return outcome;
@@ -141,10 +143,10 @@ TEST_P(AllocationFailure, EachFailingAllocationIsSurvived) {
     // Every failure point twice: the first round also fills what the window system fills once per
     // process (fonts and icons of the boxes), so that the second round shows any leak.
     std::size_t tried = 0;
-    robustness::GuiObjects objectsBetween;
+    leaks::GuiObjects objectsBetween;
     for (const int round : {1, 2}) {
         if (round == 2)
-            objectsBetween = robustness::CountGuiObjects();
+            objectsBetween = leaks::CountGuiObjects();
         for (const auto lasting : {faults::Lasting::Once, faults::Lasting::UntilDisarmed}) {
             for (std::size_t k = 1; k <= clean.allocations && !HasFailure(); ++k) {
                 SCOPED_TRACE("allocation " + std::to_string(k) + " of " + std::to_string(clean.allocations) +
@@ -156,13 +158,13 @@ TEST_P(AllocationFailure, EachFailingAllocationIsSurvived) {
                     const bool expected = std::find(scenario.boxes.begin(), scenario.boxes.end(), box.text) !=
                                           scenario.boxes.end();
                     EXPECT_TRUE(expected || box.text == kOutOfMemory)
-                        << "a box said \"" << Narrow(box.text) << "\"";
-                    EXPECT_TRUE(box.exclamation) << Narrow(box.text);
+                        << "a box said \"" << harness::Narrow(box.text) << "\"";
+                    EXPECT_EQ(box.icon, harness::BoxIcon::Exclamation) << harness::Narrow(box.text);
                 }
             }
         }
     }
-    const auto objectsAfter = robustness::CountGuiObjects();
+    const auto objectsAfter = leaks::CountGuiObjects();
     EXPECT_EQ(objectsAfter.user, objectsBetween.user) << "window-system objects leaked";
     EXPECT_EQ(objectsAfter.gdi, objectsBetween.gdi) << "GDI objects leaked";
     // Beyond the last allocation nothing fails: the count was complete.

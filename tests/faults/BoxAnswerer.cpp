@@ -3,31 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
-#include "winlib/Wnd.h"
+#include "harness/MessageBoxCatcher.h"
+#include "ui/Controls.h"
 
 namespace faults {
 
 namespace {
 
-// The controls of the system's message box.
-constexpr int kBoxTextId = 0xFFFF;
-constexpr int kBoxIconId = 0x0440;
-
 BoxAnswerer* active = nullptr;
-
-bool IsMessageBox(HWND window) {
-    wchar_t className[16] = {};
-    GetClassNameW(window, className, 16);
-    return std::wstring_view(className) == L"#32770" && CWnd::FromHandlePermanent(window) == nullptr &&
-           GetDlgItem(window, kBoxTextId) != nullptr;
-}
-
-bool ShowsExclamation(HWND box) {
-    const HWND control = GetDlgItem(box, kBoxIconId);
-    return control != nullptr && (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0 &&
-           reinterpret_cast<HICON>(SendMessageW(control, STM_GETICON, 0, 0)) ==
-               LoadIconW(nullptr, IDI_EXCLAMATION);
-}
 
 // What F1 in the box hands to its window procedure; the box passes it on to its owner.
 HELPINFO helpRequest{sizeof(HELPINFO), HELPINFO_WINDOW, 0, nullptr, 0, {}};
@@ -54,7 +37,8 @@ BoxAnswerer::~BoxAnswerer() {
 
 LRESULT CALLBACK BoxAnswerer::OnCbt(int code, WPARAM wParam, LPARAM lParam) {
     const auto window = reinterpret_cast<HWND>(wParam);
-    if (active != nullptr && (code == HCBT_ACTIVATE || code == HCBT_DESTROYWND) && IsMessageBox(window)) {
+    if (active != nullptr && (code == HCBT_ACTIVATE || code == HCBT_DESTROYWND) &&
+        harness::IsMessageBox(window)) {
         if (code == HCBT_ACTIVATE)
             active->Answer(window);
         else
@@ -91,14 +75,14 @@ void BoxAnswerer::Note(HWND box) {
         return;
     }
     Noted& noted = m_noted[m_count++];
-    GetDlgItemTextW(box, kBoxTextId, noted.text, static_cast<int>(std::size(noted.text)));
-    noted.exclamation = ShowsExclamation(box);
+    GetDlgItemTextW(box, ui::kMessageBoxTextId, noted.text, static_cast<int>(std::size(noted.text)));
+    noted.icon = harness::IconOf(box);
 }
 
 std::vector<AnsweredBox> BoxAnswerer::Boxes() const {
     std::vector<AnsweredBox> boxes;
     for (std::size_t i = 0; i < m_count; ++i)
-        boxes.push_back({m_noted[i].text, m_noted[i].exclamation});
+        boxes.push_back({m_noted[i].text, m_noted[i].icon});
     return boxes;
 }
 

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "harness/MessageBoxCatcher.h"
+
 namespace faults {
 
 struct AnsweredBox {
     std::wstring text;
-    bool exclamation = false;
+    harness::BoxIcon icon;
 };
 
 class BoxAnswerer {
@@ -36,7 +38,7 @@ private:
     static constexpr std::size_t kCapacity = 8;
     struct Noted {
         wchar_t text[128];
-        bool exclamation;
+        harness::BoxIcon icon;
     };
 
     static LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam);

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "BoxAnswerer.h"
-#include "dialogs/MainDialogFixture.h"
-#include "robustness/ProcessResources.h"
+#include "pelk/MainDialogFixture.h"
 
 namespace faults {
 
@@ -19,20 +19,16 @@ class FaultTest : public testing::Test {
 protected:
     void SetUp() override;
 
-    // Runs a new main dialog as the application object does and checks that the run left no
-    // main-window reference behind; returns what DoModal returned.
-    INT_PTR RunMain(std::vector<harness::Step> steps);
+    // Runs a new main dialog as the application object does; returns what DoModal returned.
+    static INT_PTR RunMain(std::vector<harness::Step> steps);
 
     // Types 12 and 30, presses "+", and checks that 42 appears and no box comes up.
-    static std::vector<harness::Step> AddsUp(BoxAnswerer& boxes);
+    std::vector<harness::Step> AddsUp();
 
     BoxAnswerer boxes;
 };
 
-// Visible top-level windows of this thread other than `main`.
-int StrayWindows(HWND main);
-
-// Whether the recording help library's HtmlHelpW returns a window.
-void SetViewerStarts(bool starts);
+// A visible top-level window of this thread other than `main`; null when there is none.
+HWND StrayWindow(HWND main);
 
 } // namespace faults

@@ -15,9 +15,7 @@ std::wstring SystemLibrary() {
 }
 
 std::wstring LibraryWithoutEntry() {
-    wchar_t path[MAX_PATH] = {};
-    const std::wstring program(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
-    return program.substr(0, program.find_last_of(L'\\')) + L"\\without-entry\\hhctrl.ocx";
+    return (process::ThisProgram().parent_path() / L"without-entry" / L"hhctrl.ocx").wstring();
 }
 
 // Puts the library without the entry in the system directory in place of the one there, until
@@ -56,7 +54,7 @@ TEST_F(HelpWithoutEntry, IsReleasedReportedAndTriedAgain) {
     SwappedSystemLibrary swapped;
     ASSERT_TRUE(swapped.Swapped()) << "cannot put the library without the entry in the system directory";
 
-    RunMain({[](HWND main) { harness::Click(main, ID_HELP); },
+    RunMain({[](HWND main) { ui::Click(main, ID_HELP); },
              [&](HWND main) {
                  const auto shown = boxes.Boxes();
                  ASSERT_EQ(shown.size(), 1u);
@@ -66,7 +64,7 @@ TEST_F(HelpWithoutEntry, IsReleasedReportedAndTriedAgain) {
                  EXPECT_TRUE(IsWindowEnabled(main));
                  boxes.Clear();
                  swapped.Restore();
-                 harness::Click(main, ID_HELP);
+                 ui::Click(main, ID_HELP);
              },
              [&](HWND) {
                  EXPECT_TRUE(boxes.Boxes().empty()) << "the next request did not start the viewer";

@@ -89,12 +89,18 @@ TEST_F(SystemCallFailure, TheMainDialogRunEndsWithMinusOneAndLeavesNothing) {
         SCOPED_TRACE(failure.name);
         {
             const ReplacedSystemCalls replaced(failure.calls);
-            EXPECT_EQ(RunMain({[](HWND) { ADD_FAILURE() << "the dialog ran"; }}), -1);
+            InspectablePelkDlg dialog;
+            theApp.m_pMainWnd = &dialog;
+            EXPECT_EQ(harness::RunModal(dialog, {[](HWND) { ADD_FAILURE() << "the dialog ran"; }}), -1);
+            EXPECT_EQ(theApp.m_pMainWnd, nullptr) << "the main-window reference outlived the run";
+            // A window that the hook attached asked the thread to quit when it went; no loop reads it.
+            MSG quit{};
+            PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
         }
         ExpectNoneMadeLeft();
-        EXPECT_EQ(faults::StrayWindows(nullptr), 0);
+        EXPECT_EQ(faults::StrayWindow(nullptr), nullptr);
         EXPECT_TRUE(boxes.Boxes().empty()) << "a failed run showed a box";
-        EXPECT_EQ(RunMain(AddsUp(boxes)), IDCANCEL);
+        EXPECT_EQ(RunMain(AddsUp()), IDCANCEL);
     }
 }
 
@@ -110,7 +116,7 @@ TEST_F(SystemCallFailure, TheAboutBoxRunEndsAndTheMainDialogIsEnabledAndActiveAg
             },
             [](HWND main) {
                 ExpectNoneMadeLeft();
-                EXPECT_EQ(faults::StrayWindows(main), 0);
+                EXPECT_EQ(faults::StrayWindow(main), nullptr);
                 EXPECT_TRUE(IsWindowEnabled(main)) << "the owner was left disabled";
                 EXPECT_EQ(GetActiveWindow(), main);
             },
@@ -121,7 +127,7 @@ TEST_F(SystemCallFailure, TheAboutBoxRunEndsAndTheMainDialogIsEnabledAndActiveAg
                 EXPECT_NE(about, main) << "the About box did not open after the failure";
                 PostMessageW(about, WM_COMMAND, IDCANCEL, 0);
             }};
-        for (auto& step : AddsUp(boxes))
+        for (auto& step : AddsUp())
             steps.push_back(step);
         EXPECT_EQ(RunMain(std::move(steps)), IDCANCEL);
         EXPECT_TRUE(boxes.Boxes().empty());
@@ -133,9 +139,9 @@ TEST_F(SystemCallFailure, AMessageBoxThatCannotBeShownRestoresOwnerAndPromptCont
     calls.messageBox = &NoBox;
     std::optional<ReplacedSystemCalls> replaced;
     std::vector<harness::Step> steps = {[&](HWND main) {
-                                            harness::SetText(main, IDC_EDIT_FIRST, L"abc");
+                                            ui::SetItemText(main, IDC_EDIT_FIRST, L"abc");
                                             replaced.emplace(calls);
-                                            harness::Click(main, IDC_BUTTON_ADD);
+                                            ui::Click(main, IDC_BUTTON_ADD);
                                             replaced.reset();
                                         },
                                         [this](HWND main) {
@@ -146,9 +152,9 @@ TEST_F(SystemCallFailure, AMessageBoxThatCannotBeShownRestoresOwnerAndPromptCont
                                             // The exchange goes on as after an answered box: the bad box has
                                             // the focus, the result is computed from the members.
                                             EXPECT_EQ(GetFocus(), GetDlgItem(main, IDC_EDIT_FIRST));
-                                            EXPECT_EQ(harness::Text(main, IDC_RESULT), L"7");
+                                            EXPECT_EQ(ui::ItemText(main, IDC_RESULT), L"7");
                                         }};
-    for (auto& step : AddsUp(boxes))
+    for (auto& step : AddsUp())
         steps.push_back(step);
     EXPECT_EQ(RunMain(std::move(steps)), IDCANCEL);
 }
