@@ -141,6 +141,7 @@ TEST_F(SystemCallFailure, AMessageBoxThatCannotBeShownRestoresOwnerAndPromptCont
     std::vector<harness::Step> steps = {[&](HWND main) {
                                             ui::SetItemText(main, IDC_EDIT_FIRST, L"abc");
                                             replaced.emplace(calls);
+                                            EXPECT_EQ(AfxMessageBox(L"x"), 0);
                                             ui::Click(main, IDC_BUTTON_ADD);
                                             replaced.reset();
                                         },
