@@ -63,6 +63,7 @@ struct ChildRun {
     bool reported = false;
     bool dialogShown = false;
     bool aboutShown = false;
+    bool ownerLeftDisabled = false; // the main dialog, once the About box had come and gone
     std::vector<std::wstring> boxes;
     std::vector<std::wstring> sums; // the result field after each "+", as far as it came
 };
@@ -141,6 +142,7 @@ ChildRun RunChild(const Ending& ending, std::size_t k, bool lasting) {
             PostMessageW(about, WM_COMMAND, IDCANCEL, 0);
             driver.AnswerUntil([about] { return !IsWindow(about); });
         }
+        run.ownerLeftDisabled = !driver.Ended() && !IsWindowEnabled(dialog);
         // An ending refused because the read-back met the fault is tried again.
         for (int attempt = 0; attempt < 3 && !driver.Ended(); ++attempt) {
             ending.end(dialog);
@@ -179,6 +181,7 @@ TEST_P(AllocationChild, EveryWayOutEndsWithExitCodeZero) {
             EXPECT_EQ(*run.exitCode, 0u) << "the child ended abnormally";
             EXPECT_TRUE(run.reported) << "the child wrote no report";
             EXPECT_TRUE(run.fired) << "the run made fewer allocations than before";
+            EXPECT_FALSE(run.ownerLeftDisabled) << "the About box left the main dialog disabled";
             for (const auto& box : run.boxes)
                 EXPECT_EQ(box, kOutOfMemory);
             // Once the fault is gone the sum is right; a lasting one may leave no sum at all.
