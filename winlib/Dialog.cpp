@@ -9,6 +9,7 @@
 #include "detail/ActivationContext.h"
 #include "detail/HelpContexts.h"
 #include "detail/Owner.h"
+#include "detail/SystemCalls.h"
 #include "detail/ThreadState.h"
 #include "rules/CommandRouting.h"
 #include "rules/Placement.h"
@@ -23,17 +24,25 @@ winlib::Rect ToRect(const RECT& rect) { return {rect.left, rect.top, rect.right,
 // Attaches the next window that the thread creates to `object`, for the time of one creation.
 class CreationHook {
 public:
-    explicit CreationHook(CWnd* object)
-        : m_hook(SetWindowsHookExW(WH_CBT, &OnCbt, nullptr, GetCurrentThreadId())) {
-        winlib::detail::CurrentThreadState().windowBeingCreated = object;
+    explicit CreationHook(CWnd* object) {
+        // The callback runs inside the window system, where nothing may throw: the room for the window
+        // it attaches is made here.
+        auto& windows = winlib::detail::CurrentThreadState().windows;
+        windows.reserve(windows.size() + 1);
+        m_hook = winlib::detail::System().setWindowsHook(WH_CBT, &OnCbt, nullptr, GetCurrentThreadId());
+        if (m_hook != nullptr)
+            winlib::detail::CurrentThreadState().windowBeingCreated = object;
     }
     ~CreationHook() {
         winlib::detail::CurrentThreadState().windowBeingCreated = nullptr;
-        UnhookWindowsHookEx(m_hook);
+        if (m_hook != nullptr)
+            UnhookWindowsHookEx(m_hook);
     }
 
     CreationHook(const CreationHook&) = delete;
     CreationHook& operator=(const CreationHook&) = delete;
+
+    bool Installed() const { return m_hook != nullptr; }
 
 private:
     static LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam) {
@@ -43,7 +52,7 @@ private:
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
-    HHOOK m_hook;
+    HHOOK m_hook = nullptr;
 };
 
 // Every message reaches the class library's window procedure before the dialog manager's; what
@@ -117,8 +126,13 @@ INT_PTR CDialog::DoModal() {
 
     m_template = {bytes, SizeofResource(module, resource)};
     m_nModalResult = -1;
-    if (CreateHidden(reinterpret_cast<const DLGTEMPLATE*>(bytes), owner) && m_continueModal)
-        RunModalLoop();
+    try {
+        if (CreateHidden(reinterpret_cast<const DLGTEMPLATE*>(bytes), owner) && m_continueModal)
+            RunModalLoop();
+    } catch (...) {
+        // Handlers' errors stop in the window procedure; what arrives here failed the run itself.
+        m_nModalResult = -1;
+    }
 
     const bool wasActive = m_hWnd != nullptr && GetActiveWindow() == m_hWnd;
     if (m_hWnd != nullptr)
@@ -138,11 +152,16 @@ bool CDialog::CreateHidden(const DLGTEMPLATE* dialogTemplate, HWND owner) {
     m_continueModal = true;
     winlib::detail::ActivationScope activation;
     CreationHook hook(this);
+    if (!hook.Installed())
+        return false;
     // The dialog manager creates the window without WS_VISIBLE and shows it after WM_INITDIALOG,
     // once placement is done, when the template asks for it.
-    const HWND window =
-        CreateDialogIndirectParamW(AfxGetResourceHandle(), dialogTemplate, owner, &DialogProcedure, 0);
-    return window != nullptr && m_hWnd == window;
+    const HWND window = winlib::detail::System().createDialogIndirect(AfxGetResourceHandle(), dialogTemplate,
+                                                                      owner, &DialogProcedure, 0);
+    // A window that is not the one attached to this object would outlive the run unseen.
+    if (window != nullptr && window != m_hWnd)
+        ::DestroyWindow(window);
+    return window != nullptr && window == m_hWnd;
 }
 
 void CDialog::RunModalLoop() {

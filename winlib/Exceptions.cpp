@@ -1,16 +1,44 @@
 #include "Exceptions.h"
 
+#include <iterator>
+#include <new>
+
 #include "StandardIds.h"
 #include "Strings.h"
 #include "WinApp.h"
 
+namespace {
+
+// For a report that ran out of memory while it was being built: the text goes from the resources
+// into a buffer on the stack, and nothing on the way to the box allocates.
+int ReportOutOfMemory() noexcept {
+    wchar_t text[128];
+    if (LoadStringW(AfxGetResourceHandle(), AFX_IDS_MEMORY_EXCEPTION, text,
+                    static_cast<int>(std::size(text))) <= 0)
+        return 0;
+    try {
+        return AfxMessageBox(text, MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
+    } catch (...) {
+        return 0;
+    }
+}
+
+} // namespace
+
 bool CException::GetErrorMessage(std::wstring&) const { return false; }
 
-int CException::ReportError(unsigned style, unsigned defaultPrompt) const {
-    std::wstring text;
-    if (!GetErrorMessage(text))
-        text = winlib::LoadResourceString(defaultPrompt);
-    return AfxMessageBox(text.c_str(), style);
+int CException::ReportError(unsigned style, unsigned defaultPrompt) const noexcept {
+    try {
+        std::wstring text;
+        if (!GetErrorMessage(text))
+            text = winlib::LoadResourceString(defaultPrompt);
+        return AfxMessageBox(text.c_str(), style);
+    } catch (const std::bad_alloc&) {
+        return ReportOutOfMemory();
+    } catch (...) {
+        // A report that fails for any other reason shows nothing; the program goes on.
+        return 0;
+    }
 }
 
 bool CMemoryException::GetErrorMessage(std::wstring& text) const {

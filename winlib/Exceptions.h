@@ -10,8 +10,9 @@ public:
     // The error's own text, when it carries one.
     virtual bool GetErrorMessage(std::wstring& text) const;
 
-    // Shows the error's text, or the string `defaultPrompt` when it has none.
-    int ReportError(unsigned style, unsigned defaultPrompt) const;
+    // Shows the error's text, or the string `defaultPrompt` when it has none. Never throws: a report
+    // that runs out of memory itself shows the memory message from a text that needs no allocation.
+    int ReportError(unsigned style, unsigned defaultPrompt) const noexcept;
 };
 
 // Raised by the data exchange after it has told the user what is wrong; never reported again.

@@ -7,6 +7,7 @@
 #include "detail/ActivationContext.h"
 #include "detail/HelpContexts.h"
 #include "detail/Owner.h"
+#include "detail/SystemCalls.h"
 #include "rules/MessageBoxStyle.h"
 
 namespace {
@@ -51,8 +52,8 @@ int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT helpId) {
     int result = 0;
     {
         winlib::detail::ActivationScope activation;
-        result =
-            MessageBoxW(choice.owner, prompt, m_strAppName.c_str(), winlib::CompleteMessageBoxStyle(type));
+        result = winlib::detail::System().messageBox(choice.owner, prompt, m_strAppName.c_str(),
+                                                     winlib::CompleteMessageBoxStyle(type));
     }
 
     *promptContext = savedContext;

@@ -88,9 +88,17 @@ END_MESSAGE_MAP()
 
 int AfxWinMain(HINSTANCE instance, LPWSTR commandLine, int showCommand) {
     CWinApp* app = AfxGetApp();
-    if (app == nullptr || !app->InitModule(instance, commandLine, showCommand) || !app->InitApplication())
+    if (app == nullptr)
         return 0;
-    app->InitInstance();
+    try {
+        if (!app->InitModule(instance, commandLine, showCommand) || !app->InitApplication())
+            return 0;
+        app->InitInstance();
+    } catch (...) {
+        // Start-up failed before any window could tell of it (in practice: memory ran out). The
+        // main window was a local of InitInstance and went with it.
+        app->m_pMainWnd = nullptr;
+    }
     // The dialog application does all its work inside InitInstance; there is no message loop after it.
     if (app->m_pMainWnd != nullptr)
         app->m_pMainWnd->DestroyWindow();

@@ -41,9 +41,16 @@ private:
     MSG m_saved;
 };
 
-LRESULT ReportEscapedError(const CException* error, const MSG& message) {
+LRESULT ReportEscapedError(const CException* error, const MSG& message) noexcept {
     CWinApp* app = AfxGetApp();
-    return app != nullptr ? app->ProcessWndProcException(error, message) : 0;
+    if (app == nullptr)
+        return 0;
+    try {
+        return app->ProcessWndProcException(error, message);
+    } catch (...) {
+        // An application's own answer that fails in turn is dropped rather than let into the system.
+        return 0;
+    }
 }
 
 // No C++ exception unwinds through the window system's frames: whatever a handler raises stops here.

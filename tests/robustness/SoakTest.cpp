@@ -13,7 +13,7 @@
 #include <optional>
 #include <random>
 
-#include "ProcessResources.h"
+#include "leaks/ProcessResources.h"
 #include "stand_in/StandInLog.h"
 #include "ui/TopLevel.h"
 #include "winlib/StandardIds.h"
@@ -21,6 +21,9 @@
 namespace {
 
 using namespace robustness;
+using leaks::CountGuiObjects;
+using leaks::GuiObjects;
+using leaks::PrivateBytes;
 
 // Wine fills a few caches of its own (fonts, icon images) once, at varying points of a run; a leak
 // in any action grows with the steps and soon passes this.

@@ -16,6 +16,8 @@ constexpr int kBoxIconId = 0x0440;
 
 MessageBoxCatcher* activeCatcher = nullptr;
 
+} // namespace
+
 bool IsMessageBox(HWND window) {
     wchar_t className[16] = {};
     GetClassNameW(window, className, 16);
@@ -38,8 +40,6 @@ BoxIcon IconOf(HWND box) {
     }
     return BoxIcon::None;
 }
-
-} // namespace
 
 MessageBoxCatcher::MessageBoxCatcher()
     : m_hook(SetWindowsHookExW(WH_CBT, &MessageBoxCatcher::OnCbt, nullptr, GetCurrentThreadId())) {

@@ -22,6 +22,11 @@ struct CaughtMessageBox {
     DWORD promptContext = 0; // the application's prompt help context while the box is up
 };
 
+// Whether the window is one of the system's message boxes, not a dialog of the class library.
+bool IsMessageBox(HWND window);
+// The icon that a message box shows.
+BoxIcon IconOf(HWND box);
+
 class TickScript;
 
 class MessageBoxCatcher {

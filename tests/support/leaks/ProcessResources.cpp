@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace robustness {
+namespace leaks {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::size_t PrivateBytes() {
     return total;
 }
 
-} // namespace robustness
+} // namespace leaks

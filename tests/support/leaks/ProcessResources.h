@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace robustness {
+namespace leaks {
 
 struct GuiObjects {
     unsigned long user = 0;
@@ -18,4 +18,4 @@ GuiObjects CountGuiObjects();
 // Committed private memory of the process, in bytes.
 std::size_t PrivateBytes();
 
-} // namespace robustness
+} // namespace leaks

@@ -1,0 +1,20 @@
+// The window-system calls whose failure cannot be provoked from outside the process. The class
+// library makes them through this table; only tests put other functions in it.
+#pragma once
+
+#include <windows.h>
+
+namespace winlib::detail {
+
+struct SystemCalls {
+    decltype(&::SetWindowsHookExW) setWindowsHook = &::SetWindowsHookExW;
+    decltype(&::CreateDialogIndirectParamW) createDialogIndirect = &::CreateDialogIndirectParamW;
+    decltype(&::MessageBoxW) messageBox = &::MessageBoxW;
+};
+
+const SystemCalls& System();
+
+// For tests: makes `calls` the table in use and returns the one it replaces.
+SystemCalls ReplaceSystemCalls(const SystemCalls& calls);
+
+} // namespace winlib::detail
