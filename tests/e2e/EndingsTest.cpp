@@ -1,46 +1,16 @@
 // Every way a user ends pelk, real keys included, ends the process with exit code 0.
 #include <gtest/gtest.h>
 
-#include "Foreground.h"
 #include "RemoteWindows.h"
 #include "RunningPelk.h"
+#include "WaysToEnd.h"
 #include "harness/CaseName.h"
-#include "harness/Input.h"
 
 namespace {
 
+using e2e::EndBy;
 using e2e::RunningPelk;
-
-enum class Way { None, OkButton, EnterKey, CancelButton, EscKey, CloseBox, AltF4 };
-
-void EndBy(Way way, HWND dialog) {
-    const bool byKey = way == Way::EnterKey || way == Way::EscKey || way == Way::AltF4;
-    if (byKey) {
-        ASSERT_TRUE(e2e::BringToFront(dialog)) << "pelk's dialog did not come to the foreground";
-    }
-    switch (way) {
-    case Way::None:
-        break;
-    case Way::OkButton:
-        e2e::Click(dialog, IDOK);
-        break;
-    case Way::CancelButton:
-        e2e::Click(dialog, IDCANCEL);
-        break;
-    case Way::EnterKey:
-        harness::PressKey(VK_RETURN);
-        break;
-    case Way::EscKey:
-        harness::PressKey(VK_ESCAPE);
-        break;
-    case Way::AltF4:
-        harness::PressKey(VK_F4, {VK_MENU});
-        break;
-    case Way::CloseBox:
-        PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
-        break;
-    }
-}
+using e2e::Way;
 
 struct Ending {
     const char* name;

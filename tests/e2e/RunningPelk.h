@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 
@@ -33,14 +34,25 @@ struct MessageBoxSeen {
     std::wstring text;
 };
 
+// Where the copy goes: its file name, a folder made for it inside the scratch folder, and files
+// copied beside it.
+struct Placement {
+    std::wstring fileName = L"pelk.exe";
+    std::filesystem::path subfolder;
+    std::vector<std::filesystem::path> beside;
+};
+
 class RunningPelk {
 public:
-    explicit RunningPelk(const std::wstring& fileName = L"pelk.exe");
+    explicit RunningPelk(const std::wstring& fileName = L"pelk.exe")
+        : RunningPelk(Placement{fileName, {}, {}}) {}
+    explicit RunningPelk(const Placement& placement);
 
     // The main dialog, or null when it did not come up; Problem() then says why.
     HWND Dialog() const { return m_dialog; }
     const std::string& Problem() const { return m_problem; }
     DWORD ThreadId() const { return m_process->ThreadId(); }
+    DWORD ProcessId() const { return m_process->Id(); }
 
     // Waits for a message box owned by the dialog, reads it and closes it with its OK button;
     // nothing when none came up.
