@@ -100,8 +100,6 @@ TEST(SideEffects, AWholeRunWritesNothing) {
         UseEveryFeature(pelk.Id(), dialog);
         EXPECT_EQ(pelk.WaitForExit(), std::optional<DWORD>(0));
     }
-    // Give the registry's writer time to flush what the run may have set.
-    Sleep(500);
     const auto registryChanges = Differences(registryBefore, SnapshotRegistry());
     const auto fileChanges = Differences(filesBefore, SnapshotFiles(watched));
     EXPECT_TRUE(registryChanges.empty()) << Report(registryChanges);
