@@ -1,8 +1,9 @@
 // The About box's modal loop when its window, or the main dialog under it, is destroyed, when a quit
 // request arrives, and when About commands keep arriving while it runs.
-#include "MainDialogFixture.h"
-
 #include "dialogs/AboutDlg.h"
+#include "dialogs/MainDialogFixture.h"
+
+#include "ProcessResources.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ TEST_F(ModalFaultsTest, AnAboutBoxWhoseLoopLosesItsWindowEndsWithMinusOneAndLeav
         {"main dialog destroyed under it", [](HWND, HWND main) { DestroyWindow(main); }, false},
         {"quit request posted", [](HWND, HWND) { PostQuitMessage(0); }, false},
     };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
+    // The first run of each kind makes what the window system then keeps (fonts, classes, icons).
+    const auto runCase = [&](const LostLoop& test) {
         InspectablePelkDlg main;
         INT_PTR aboutResult = 0;
         HWND about = nullptr;
@@ -89,7 +90,19 @@ TEST_F(ModalFaultsTest, AnAboutBoxWhoseLoopLosesItsWindowEndsWithMinusOneAndLeav
         EXPECT_EQ(mainResult, test.mainSurvives ? IDCANCEL : -1);
         EXPECT_FALSE(IsWindow(mainWindow));
         EXPECT_EQ(CountDialogs().all, 0) << "a dialog window was left behind";
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        runCase(test);
     }
+    const robustness::GuiObjects before = robustness::CountGuiObjects();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        runCase(test);
+    }
+    const robustness::GuiObjects after = robustness::CountGuiObjects();
+    EXPECT_EQ(after.user, before.user) << "window-system objects leaked";
+    EXPECT_EQ(after.gdi, before.gdi) << "GDI objects leaked";
     // The next run works as ever.
     InspectablePelkDlg next;
     RunMain(next, {AddAndExpect(L"2", L"3", L"5")});
