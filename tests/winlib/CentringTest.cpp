@@ -43,6 +43,9 @@ TEST_F(CentringTest, OnlyADialogAtTheOriginThatInitialisationLeftAloneIsCentredO
          false},
         {"shown during initialisation", IDD_AT_ORIGIN, [](HWND dialog) { ShowWindow(dialog, SW_SHOW); },
          false},
+        // Not modal to an owner that is enabled again.
+        {"owner enabled during initialisation", IDD_AT_ORIGIN,
+         [](HWND dialog) { EnableWindow(GetWindow(dialog, GW_OWNER), TRUE); }, false},
     };
     CTestDlg main;
     RunAsMain(main, {// Off the centre of the work area, so that centring over it is told from DS_CENTER.

@@ -57,4 +57,31 @@ TEST_F(ForeignOwnerTest, GetsTheApplicationsPromptContextAndNothingIsWrittenThro
     EXPECT_EQ(promptQuestions, 0) << "a window of another kind was asked for its prompt context";
 }
 
+// A dialog of the class library that keeps a prompt context of its own is still asked, and its
+// context, not the application's, holds the box's help context while the box is up.
+class COwnContextDlg : public CTestDlg {
+public:
+    DWORD m_dwOwnContext = kUntouched;
+    DWORD m_dwContextWhileShown = 0;
+
+protected:
+    LRESULT OnPromptAddress(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(&m_dwOwnContext); }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(COwnContextDlg, CTestDlg)
+    ON_MESSAGE(kHelpPromptAddressMessage, &COwnContextDlg::OnPromptAddress)
+END_MESSAGE_MAP()
+
+TEST_F(ForeignOwnerTest, AClassLibraryOwnerWithAContextOfItsOwnGetsTheBoxContext) {
+    COwnContextDlg main;
+    boxes.WhileShown({[&](HWND) { main.m_dwContextWhileShown = main.m_dwOwnContext; }});
+    RunAsMain(main, {[](HWND) { AfxMessageBox(IDS_TEST_PROMPT); }});
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(main.m_dwContextWhileShown, 0x30000u + IDS_TEST_PROMPT);
+    EXPECT_EQ(main.m_dwOwnContext, kUntouched) << "not restored";
+    EXPECT_EQ(boxes.Boxes()[0].promptContext, 0u) << "the application's context was used";
+}
+
 } // namespace
