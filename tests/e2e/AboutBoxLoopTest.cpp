@@ -29,6 +29,12 @@ TEST(AboutBoxLoop, AboutCommandsWhileItIsOpenOpenNoSecondBox) {
     ASSERT_NE(about, nullptr) << "the About box did not open";
     for (int i = 0; i < 20; ++i)
         PostMessageW(pelk.Dialog(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    // A sent command returns at once; one that opened a box would wait for that box to close.
+    DWORD_PTR ignored = 0;
+    EXPECT_NE(
+        SendMessageTimeoutW(pelk.Dialog(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0, SMTO_ABORTIFHUNG, 5000, &ignored),
+        0)
+        << "the sent About command did not return";
     e2e::Settle(pelk.Dialog());
     EXPECT_EQ(GetLastActivePopup(pelk.Dialog()), about) << "a second About box opened";
 
