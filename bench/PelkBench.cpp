@@ -16,6 +16,7 @@
 #include "dialogs/pelkDlg.h"
 #include "raw/RawDialog.h"
 #include "resources/PelkIds.h"
+#include "ui/TopLevel.h"
 #include "winlib/WinApp.h"
 
 namespace {
@@ -26,33 +27,8 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-struct Search {
-    DWORD processId;
-    DWORD threadId;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchDialog(HWND window, LPARAM searchAddress) {
-    auto& search = *reinterpret_cast<Search*>(searchAddress);
-    DWORD processId = 0;
-    const DWORD threadId = GetWindowThreadProcessId(window, &processId);
-    wchar_t className[16] = {};
-    wchar_t caption[16] = {};
-    GetClassNameW(window, className, 16);
-    GetWindowTextW(window, caption, 16);
-    if ((processId == search.processId || threadId == search.threadId) && IsWindowVisible(window) &&
-        std::wcscmp(className, L"#32770") == 0 && std::wcscmp(caption, L"pelk") == 0) {
-        search.found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND FindDialog(DWORD processId, DWORD threadId) {
-    Search search{processId, threadId};
-    EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
+// The dialog captioned "pelk" of that process.
+HWND FindDialog(DWORD processId) { return ui::FindTopLevel(processId, L"#32770", nullptr, L"pelk"); }
 
 BOOL CALLBACK FindUnpainted(HWND child, LPARAM anyUnpainted) {
     if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) {
@@ -88,7 +64,7 @@ bool MeasureStart(const std::wstring& program, StartSample& sample) {
         return false;
     HWND dialog = nullptr;
     while (MillisecondsSince(start) < 10000) {
-        dialog = FindDialog(process.dwProcessId, 0);
+        dialog = FindDialog(process.dwProcessId);
         if (dialog != nullptr && Painted(dialog))
             break;
         dialog = nullptr;
@@ -120,7 +96,7 @@ ClickRun* g_clickRun = nullptr;
 
 void CALLBACK ClickFromInside(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
-    const HWND dialog = FindDialog(0, GetCurrentThreadId());
+    const HWND dialog = FindDialog(GetCurrentProcessId());
     if (dialog == nullptr)
         return;
     const HWND add = GetDlgItem(dialog, IDC_BUTTON_ADD);

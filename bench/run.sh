@@ -3,19 +3,17 @@
 # medians, min-max and pelk/raw ratios, plus the stripped sizes of both programs.
 # Usage: bench/run.sh [BUILD_DIR [ROUNDS [CLICKS]]]   (default build/bench, 21 rounds, 2000 clicks)
 # Needs a display: run it from a desktop, or as 'xvfb-run -a bench/run.sh'.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/../scripts/preamble.sh" || exit 1
+source "$root/scripts/wine.sh"
 build=$(realpath -m "${1:-$root/build/bench}")
 rounds=${2:-21}
 clicks=${3:-2000}
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DPELK_BUILD_TESTS=OFF >/dev/null
+(cd "$root" && cmake --preset windows-program -B "$build" >/dev/null)
 cmake --build "$build" --target pelk raw_pelk pelk_bench >/dev/null
 
 prefix="$build-prefix"
-"$root/scripts/wineprefix.sh" "$prefix"
-export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+pelk_wine_prefix "$prefix"
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 

@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::wstring_view kSeparators = L"\\/:";
 
-// Where the extension starts, read from the description: the last "." of the final component, unless
-// a space follows it in that component.
-std::size_t ExtensionByDescription(std::wstring_view path) {
+// Where the extension starts, found by a plain scan of its own: the last "." of the final component,
+// unless a space follows it in that component.
+std::size_t ReferenceExtensionOffset(std::wstring_view path) {
     const std::size_t lastSeparator = path.find_last_of(kSeparators);
     const std::size_t componentStart = lastSeparator == std::wstring_view::npos ? 0 : lastSeparator + 1;
     const std::size_t dot = path.rfind(L'.');
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::wstring_view extension = L".CHM";
 
     const std::size_t offset = winlib::ExtensionOffset(path);
-    fuzz::Check(offset == ExtensionByDescription(path), "extension found as described");
+    fuzz::Check(offset == ReferenceExtensionOffset(path), "extension offset agrees with the reference scan");
 
     const auto names = winlib::DeriveModuleNames(path, extension);
     fuzz::Check(path.starts_with(names.pathStem), "stem is a prefix of the path");

@@ -18,7 +18,8 @@ bool IsUnicodeSpaceSeparator(wchar_t ch) {
            code == 0x202F || code == 0x205F || code == 0x3000;
 }
 
-bool IsSpaceByDescription(std::uint32_t code, winlib::WideSpaceTest isWideSpace) {
+// The white space a field skips: a fixed list up to U+00FF, the given test above it.
+bool IsFieldSpace(std::uint32_t code, winlib::WideSpaceTest isWideSpace) {
     switch (code) {
     case 0x09:
     case 0x0A:
@@ -52,11 +53,11 @@ private:
     std::vector<std::uint32_t> limbs_;
 };
 
-// The value that the description gives the text: white space, at most one sign, ASCII digits taken as
-// one exact number, then reduced modulo 2^32, negated after a minus, and read as two's complement.
-std::optional<int> ReadByDescription(const std::wstring& text, winlib::WideSpaceTest isWideSpace) {
+// The exact reading of the text: white space, at most one sign, ASCII digits taken as one exact
+// number, then reduced modulo 2^32, negated after a minus, and read as two's complement.
+std::optional<int> ReadExactly(const std::wstring& text, winlib::WideSpaceTest isWideSpace) {
     std::size_t at = 0;
-    while (at < text.size() && IsSpaceByDescription(static_cast<std::uint32_t>(text[at]), isWideSpace))
+    while (at < text.size() && IsFieldSpace(static_cast<std::uint32_t>(text[at]), isWideSpace))
         ++at;
     bool minus = false;
     if (at < text.size() && (text[at] == L'+' || text[at] == L'-')) {
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const winlib::WideSpaceTest isWideSpace :
          {winlib::WideSpaceTest{nullptr}, &IsUnicodeSpaceSeparator}) {
         const auto parsed = winlib::ParseInteger(text, isWideSpace);
-        fuzz::Check(parsed == ReadByDescription(text, isWideSpace), "parse agrees with the described rule");
+        fuzz::Check(parsed == ReadExactly(text, isWideSpace), "parse agrees with the exact reading");
         if (!parsed)
             continue;
         const std::wstring written = winlib::FormatInteger(*parsed);

@@ -2,7 +2,8 @@
 """Checks a compiled help file: every given help context must lead to a topic stored in the file.
 
 chmcmd drops a map entry it cannot read and still succeeds, and it may store a topic under a path
-of the build machine; either leaves a context that opens nothing. Usage: check_chm.py CHM CONTEXT...
+of the build machine; either leaves a context that opens nothing.
+Usage: check_chm.py EXTRACT_CHMLIB CHM CONTEXT...
 """
 import struct
 import subprocess
@@ -25,13 +26,14 @@ def context_map(extracted):
 
 
 def main():
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
-    chm = Path(sys.argv[1])
-    wanted = [int(text, 0) for text in sys.argv[2:]]
+    extractor = sys.argv[1]
+    chm = Path(sys.argv[2])
+    wanted = [int(text, 0) for text in sys.argv[3:]]
     with tempfile.TemporaryDirectory() as folder:
         extracted = Path(folder)
-        subprocess.run(["extract_chmLib", str(chm), folder], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run([extractor, str(chm), folder], check=True, stdout=subprocess.DEVNULL)
         if not (extracted / "#IVB").is_file() or not (extracted / "#STRINGS").is_file():
             sys.exit(f"{chm}: no context map (#IVB, #STRINGS)")
         topics = context_map(extracted)

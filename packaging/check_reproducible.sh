@@ -1,27 +1,28 @@
 #!/usr/bin/env bash
-# Builds pelk a second time from a copy of the sources in another folder and checks that pelk.exe,
-# the zip and the installer come out byte for byte the same as in the first build.
-# Usage: check_reproducible.sh SOURCE_DIR FIRST_BUILD_DIR SECOND_DIR SOURCE_DATE_EPOCH
-set -euo pipefail
+# Builds pelk a second time from a copy of the sources in another folder and checks that each given
+# file of the first build (pelk.exe, its help, the packages) comes out byte for byte the same.
+# Usage: check_reproducible.sh SOURCE_DIR FIRST_BUILD_DIR SECOND_DIR SOURCE_DATE_EPOCH FILE...
+source "$(dirname "$0")/../scripts/preamble.sh" || exit 1
 source_dir=$(realpath "$1") first=$(realpath "$2") second=$(realpath -m "$3")
 export SOURCE_DATE_EPOCH=$4
+shift 4
 
 rm -rf "$second"
 mkdir -p "$second/src"
 # The sources as they stand, without builds or history: the paths differ, the contents do not.
 tar -C "$source_dir" --exclude=./build --exclude=./.git -cf - . | tar -C "$second/src" -xf -
-cmake -S "$second/src" -B "$second/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$second/src/cmake/mingw-i686.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DPELK_BUILD_TESTS=OFF >/dev/null
+(cd "$second/src" && cmake --preset windows-release -B "$second/build" -DPELK_BUILD_TESTS=OFF >/dev/null)
 cmake --build "$second/build" --target pelk_packages >/dev/null
 cmake --build "$first" --target pelk_packages >/dev/null
 
 status=0
-for file in app/pelk.exe app/pelk.CHM packaging/pelk-1.0.0.1.zip packaging/pelk-1.0.0.1-setup.exe; do
-    if cmp -s "$first/$file" "$second/build/$file"; then
-        echo "same: $file ($(sha256sum <"$first/$file" | cut -c1-16))"
+for file in "$@"; do
+    relative=${file#"$first/"}
+    if cmp -s "$file" "$second/build/$relative"; then
+        echo "same: $relative ($(sha256sum <"$file" | cut -c1-16))"
     else
-        echo "DIFFERENT: $file" >&2
-        cmp "$first/$file" "$second/build/$file" | head -3 >&2 || true
+        echo "DIFFERENT: $relative" >&2
+        cmp "$file" "$second/build/$relative" | head -3 >&2 || true
         status=1
     fi
 done

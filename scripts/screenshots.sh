@@ -4,25 +4,23 @@
 # docs/about.png. Drives pelk with real key strokes (xdotool), as a user would.
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default build/shots; its Wine prefix is BUILD_DIR-prefix)
 # Runs on its own Xvfb display, or on PELK_SHOTS_DISPLAY when that names one with nothing else on it.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/preamble.sh" || exit 1
+source "$root/scripts/wine.sh"
 
 if [ -z "${PELK_SHOTS_ON_DISPLAY:-}" ]; then
     if [ -n "${PELK_SHOTS_DISPLAY:-}" ]; then
         PELK_SHOTS_ON_DISPLAY=1 DISPLAY=$PELK_SHOTS_DISPLAY exec "$0" "$@"
     fi
-    PELK_SHOTS_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    PELK_SHOTS_ON_DISPLAY=1 exec "${pelk_virtual_display[@]}" "$0" "$@"
 fi
 
 build=$(realpath -m "${1:-$root/build/shots}")
 docs="$root/docs"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DPELK_BUILD_TESTS=OFF >/dev/null
+(cd "$root" && cmake --preset windows-program -B "$build" >/dev/null)
 cmake --build "$build" --target pelk >/dev/null
 
 prefix="$build-prefix"
-"$root/scripts/wineprefix.sh" "$prefix"
-export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+pelk_wine_prefix "$prefix"
 # Wine draws the caption buttons' glyphs with Marlett, which Debian ships in fonts-wine; this prefix
 # alone gets it, so the other prefixes keep the fonts their tests were written against.
 fonts="$prefix/drive_c/windows/Fonts"

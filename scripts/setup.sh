@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs what building and testing pelk needs, from Debian's packages; skips what is present.
-set -euo pipefail
+# Usage: scripts/setup.sh [PACKAGE...]   (packages wanted besides those, e.g. gcovr for the coverage report)
+source "$(dirname "$0")/preamble.sh" || exit 1
 
 packages=(
     wine wine32:i386 wine64
     g++-mingw-w64-i686 binutils-mingw-w64-i686
     cmake ninja-build
     xvfb xauth xdotool x11-apps imagemagick
-    googletest clang libclang-rt-14-dev
+    googletest clang libclang-rt-14-dev clang-format
     fp-utils bubblewrap libchm-bin
     icoutils python3-pefile
     nsis
+    "$@"
 )
 
 as_root() {

@@ -4,28 +4,27 @@
 # A long fuzzing run: PELK_FUZZ_SECONDS=3600 scripts/test-native.sh
 # The fuzzers work on copies of the committed seeds in build/native/corpus, which grow from run to run;
 # a finding is saved under build/native/findings and fails the script.
-set -euo pipefail
+source "$(dirname "$0")/preamble.sh" || exit 1
+cd "$root"
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build/native"
+build=build/native
 seconds=${PELK_FUZZ_SECONDS:-60}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
-cmake -S "$root/tests/native" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DPELK_FUZZ=ON >/dev/null
-ninja -C "$build"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+cmake --preset native-sanitizers >/dev/null
+cmake --build --preset native-sanitizers
+ctest --preset native-sanitizers -j "$(nproc)"
 
 for target in fuzz_parse_integer fuzz_module_names; do
     corpus="$build/corpus/$target"
     findings="$build/findings/$target"
     log="$build/$target.log"
     mkdir -p "$corpus" "$findings"
-    cp "$root/fuzz/corpus/$target/"* "$corpus/"
+    cp "fuzz/corpus/$target/"* "$corpus/"
 
     echo "Fuzzing $target for $seconds s"
-    if ! "$build/$target" -max_total_time="$seconds" -print_final_stats=1 \
+    if ! "$build/tests/native/$target" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$findings/" "$corpus" >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "$target: finding saved under $findings (full log: $log)" >&2

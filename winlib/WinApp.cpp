@@ -6,8 +6,8 @@
 #include "Strings.h"
 #include "Wnd.h"
 #include "detail/ActivationContext.h"
+#include "detail/LanguageLibrary.h"
 #include "detail/ModulePath.h"
-#include "detail/ResourceModule.h"
 #include "rules/ModuleNames.h"
 
 namespace {
@@ -21,8 +21,6 @@ CWinApp* AfxGetApp() { return currentApp; }
 CWinThread* AfxGetThread() { return currentApp; }
 CWnd* AfxGetMainWnd() { return currentApp != nullptr ? currentApp->m_pMainWnd : nullptr; }
 HINSTANCE AfxGetResourceHandle() { return resourceModule; }
-
-void winlib::detail::SetResourceModule(HINSTANCE module) { resourceModule = module; }
 
 // ---- lifetime -----------------------------------------------------------------------------------
 
@@ -43,7 +41,7 @@ BOOL CWinApp::InitModule(HINSTANCE instance, LPWSTR commandLine, int showCommand
     m_hInstance = instance;
     m_lpCmdLine = commandLine;
     m_nCmdShow = showCommand;
-    winlib::detail::SetResourceModule(instance);
+    resourceModule = instance;
 
     const std::wstring path = winlib::detail::ModulePath(instance);
     const auto names = winlib::DeriveModuleNames(path, m_eHelpType == afxHTMLHelp ? L".CHM" : L".HLP");
@@ -62,13 +60,15 @@ BOOL CWinApp::InitModule(HINSTANCE instance, LPWSTR commandLine, int showCommand
 BOOL CWinApp::InitApplication() { return TRUE; }
 
 BOOL CWinApp::InitInstance() {
-    LoadLanguageLibrary();
+    m_hLanguageLibrary = winlib::detail::LoadLanguageLibrary(m_hInstance);
+    if (m_hLanguageLibrary != nullptr)
+        resourceModule = m_hLanguageLibrary;
     return TRUE;
 }
 
 int CWinApp::ExitInstance() {
     if (m_hLanguageLibrary != nullptr) {
-        winlib::detail::SetResourceModule(m_hInstance);
+        resourceModule = m_hInstance;
         FreeLibrary(m_hLanguageLibrary);
         m_hLanguageLibrary = nullptr;
     }

@@ -60,8 +60,6 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void LoadLanguageLibrary();
-
     HINSTANCE m_hLanguageLibrary = nullptr;
 };
 

@@ -2,18 +2,18 @@
 # Installs pelk silently into a Wine prefix of this test's own, checks the files, the shortcut, the
 # entry among the installed programs and that the installed program runs; then uninstalls silently
 # and checks that all of it has gone.
-# Usage: install_test.sh INSTALLER CHECK_PROGRAM BUILT_PELK_EXE PREFIX
-set -euo pipefail
-installer=$1 check_program=$2 built_pelk=$3 prefix=$(realpath -m "$4")
-root=$(cd "$(dirname "$0")/../.." && pwd)
+# Usage: install_test.sh INSTALLER CHECK_PROGRAM BUILT_PELK_EXE PREFIX VERSION PYTHON
+# (PYTHON: an interpreter with the module pefile)
+source "$(dirname "$0")/../../scripts/preamble.sh" || exit 1
+source "$root/scripts/wine.sh"
+installer=$1 check_program=$2 built_pelk=$3 prefix=$(realpath -m "$4") version=$5 python=$6
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
 rm -rf "$prefix"
-"$root/scripts/wineprefix.sh" "$prefix" >/dev/null
-export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+pelk_wine_prefix "$prefix"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 folder="$prefix/drive_c/Program Files/pelk"
@@ -25,7 +25,7 @@ registry_value() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed 
 # The installer's and the uninstaller's version blocks and hardening: relocatable, no-execute data, and
 # NSIS's start-up that limits DLL loading to system32 (SetDefaultDllDirectories).
 version_block() {
-    /usr/bin/python3 - "$1" <<'PY'
+    "$python" - "$1" <<'PY'
 import sys, pefile
 pe = pefile.PE(sys.argv[1])
 fixed = pe.VS_FIXEDFILEINFO[0]
@@ -36,7 +36,7 @@ print(f"{fixed.FileVersionMS >> 16}.{fixed.FileVersionMS & 0xFFFF}.{fixed.FileVe
       strings.get("ProductName"), strings.get("ProductVersion"), strings.get("CompanyName"), "hardened" if hardened else "not hardened", sep="|")
 PY
 }
-expected_version='1.0.0.1|pelk|1.0.0.1|pelk developers|hardened'
+expected_version="$version|pelk|$version|pelk developers|hardened"
 
 [ "$(version_block "$installer")" = "$expected_version" ] && pass "installer version block and hardening" ||
     fail "installer version block is '$(version_block "$installer")'"
@@ -56,7 +56,7 @@ if grep -aq -e 'pelk\\pelk\.exe' -e 'p.e.l.k.\\.p.e.l.k...e.x.e' "$shortcut" 2>/
 else
     fail "shortcut does not point at pelk\\pelk.exe"
 fi
-for entry in 'DisplayName|pelk' 'DisplayVersion|1.0.0.1' 'Publisher|pelk developers' \
+for entry in 'DisplayName|pelk' "DisplayVersion|$version" 'Publisher|pelk developers' \
     'DisplayIcon|C:\Program Files\pelk\pelk.exe,0' 'UninstallString|"C:\Program Files\pelk\uninstall.exe"' \
     'QuietUninstallString|"C:\Program Files\pelk\uninstall.exe" /S'; do
     name=${entry%%|*} want=${entry#*|}

@@ -91,12 +91,13 @@ TEST(ParseInteger, AsksTheSystemOnlyAboutCharactersAboveU00FF) {
 }
 
 TEST(ParseInteger, SeesOnlyWhatTheFieldBufferHolds) {
-    const auto readField = [](const std::wstring& text) {
-        return ParseInteger(std::wstring_view(text).substr(0, kFieldTextLimit), &NoWideSpace);
+    EXPECT_EQ(kFieldTextLimit, 63u) << "a field buffer of 64 characters with its terminator";
+    const auto firstCharacters = [](const std::wstring& text) {
+        return ParseInteger(std::wstring_view(text).substr(0, 63), &NoWideSpace);
     };
-    EXPECT_EQ(readField(std::wstring(kFieldTextLimit, L' ') + L"5"), std::nullopt) << "63 spaces then 5";
-    EXPECT_EQ(readField(std::wstring(kFieldTextLimit - 1, L'0') + L"7"), 7) << "62 zeros then 7";
-    EXPECT_EQ(readField(std::wstring(kFieldTextLimit - 1, L' ') + L"58"), 5) << "62 spaces then 58";
+    EXPECT_EQ(firstCharacters(std::wstring(63, L' ') + L"5"), std::nullopt) << "63 spaces then 5";
+    EXPECT_EQ(firstCharacters(std::wstring(62, L'0') + L"7"), 7) << "62 zeros then 7";
+    EXPECT_EQ(firstCharacters(std::wstring(62, L' ') + L"58"), 5) << "62 spaces then 58";
 }
 
 TEST(FormatInteger, WritesPlainSignedDecimal) {

@@ -1,6 +1,5 @@
+// A model of the main dialog's exchange, written apart from the class library's, to check it against.
 #include "ExchangeModel.h"
-
-#include <windows.h>
 
 #include <cstdint>
 
@@ -12,13 +11,14 @@ namespace {
 
 constexpr std::size_t kVisibleCharacters = 63;
 
+// Up to U+00FF a fixed list; above it Unicode's white space (Ogham space mark, the spaces from en
+// quad to hair space, line and paragraph separator, narrow no-break, medium mathematical and
+// ideographic space), which is what the system classes as space there.
 bool IsBlank(wchar_t ch) {
     if (ch == 0x20 || ch == 0xA0 || (ch >= 0x09 && ch <= 0x0D))
         return true;
-    if (ch <= 0xFF)
-        return false;
-    WORD type = 0;
-    return GetStringTypeW(CT_CTYPE1, &ch, 1, &type) && (type & C1_SPACE) != 0;
+    return ch == 0x1680 || (ch >= 0x2000 && ch <= 0x200A) || ch == 0x2028 || ch == 0x2029 || ch == 0x202F ||
+           ch == 0x205F || ch == 0x3000;
 }
 
 } // namespace

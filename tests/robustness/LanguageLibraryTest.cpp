@@ -1,6 +1,8 @@
 // Language resource libraries beside the program: found in candidate order, used for dialogs,
 // strings and the icon, never run, and released at exit; the application name stays the program's.
-#include "dialogs/MainDialogFixture.h"
+#include "pelk/MainDialogFixture.h"
+
+#include <filesystem>
 
 #include "app/pelk.h"
 #include "winlib/StandardIds.h"
@@ -8,20 +10,12 @@
 
 namespace {
 
-const std::wstring kAppName = L"pelk_language_tests";
 const std::wstring kLibraryCaption = L"pelk from the language library";
 const std::wstring kPlantedCaption = L"pelk from the planted library";
 
-std::wstring ProgramStem() {
-    wchar_t path[MAX_PATH] = {};
-    const std::wstring program(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
-    return program.substr(0, program.rfind(L'.'));
-}
+std::wstring ProgramStem() { return process::ThisProgram().replace_extension().wstring(); }
 
-std::wstring Folder() {
-    const std::wstring stem = ProgramStem();
-    return stem.substr(0, stem.rfind(L'\\') + 1);
-}
+std::wstring Folder() { return process::ThisProgram().parent_path().wstring() + L"\\"; }
 
 // The abbreviation of the user's interface language, the first candidate the program tries.
 std::wstring UserLanguageAbbreviation() {
@@ -32,12 +26,6 @@ std::wstring UserLanguageAbbreviation() {
 
 const std::wstring kResourceOnly = L"pelk_language_library.dll";
 const std::wstring kPlanted = L"pelk_planted_language_library.dll";
-
-std::wstring CaptionOf(HWND window) {
-    wchar_t text[128] = {};
-    GetWindowTextW(window, text, 128);
-    return text;
-}
 
 // The colour in the middle of an icon's image.
 COLORREF CentreColour(HICON icon) {
@@ -67,7 +55,7 @@ protected:
     void Start(std::vector<std::pair<std::wstring, std::wstring>> libraries) {
         for (const auto& [built, suffix] : libraries) {
             const std::wstring copy = ProgramStem() + suffix + L".dll";
-            ASSERT_TRUE(CopyFileW((Folder() + built).c_str(), copy.c_str(), FALSE)) << Narrow(copy);
+            ASSERT_TRUE(CopyFileW((Folder() + built).c_str(), copy.c_str(), FALSE)) << harness::Narrow(copy);
             m_copies.push_back(copy);
         }
         theApp.CWinApp::InitInstance();
@@ -86,7 +74,7 @@ protected:
         }
         for (const auto& copy : m_copies) {
             EXPECT_EQ(GetFileAttributesW((copy + L".loaded").c_str()), INVALID_FILE_ATTRIBUTES)
-                << "the entry point of " << Narrow(copy) << " ran";
+                << "the entry point of " << harness::Narrow(copy) << " ran";
             DeleteFileW((copy + L".loaded").c_str());
             DeleteFileW(copy.c_str());
         }
@@ -96,7 +84,7 @@ protected:
         std::wstring caption;
         // Made after the library was chosen: its icon comes from the resource source of that time.
         InspectablePelkDlg translated;
-        RunMain(translated, {[&](HWND dialog) { caption = CaptionOf(dialog); }});
+        harness::RunAsMainWindow(translated, {[&](HWND dialog) { caption = ui::WindowText(dialog); }});
         return caption;
     }
 
@@ -111,43 +99,43 @@ TEST_F(LanguageLibrary, SuppliesDialogsStringsAndIconButNotTheApplicationName) {
     InspectablePelkDlg translated;
     std::wstring aboutCaption;
     HICON aboutIcon = nullptr;
-    RunMain(translated,
-            {
-                [&](HWND dialog) {
-                    EXPECT_EQ(CaptionOf(dialog), kLibraryCaption);
-                    EXPECT_EQ(CentreColour(translated.m_hIcon), kLibraryIconColour);
-                    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0)),
-                              translated.m_hIcon);
-                    // Without an About text the system menu gets neither the entry nor a separator.
-                    const HMENU menu = GetSystemMenu(dialog, FALSE);
-                    EXPECT_EQ(GetMenuState(menu, IDM_ABOUTBOX, MF_BYCOMMAND), static_cast<UINT>(-1));
-                    const int count = GetMenuItemCount(menu);
-                    ASSERT_GT(count, 0);
-                    EXPECT_EQ(GetMenuState(menu, static_cast<UINT>(count - 1), MF_BYPOSITION) & MF_SEPARATOR,
-                              0u);
-                    harness::SetText(dialog, IDC_EDIT_FIRST, L"abc");
-                    harness::Click(dialog, IDC_BUTTON_ADD);
-                    harness::SetText(dialog, IDC_EDIT_FIRST, L"150");
-                    harness::Click(dialog, IDC_BUTTON_ADD);
-                    PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-                },
-                [&](HWND dialog) {
-                    const HWND about = GetActiveWindow();
-                    ASSERT_NE(about, dialog) << "the About box did not open";
-                    aboutCaption = CaptionOf(about);
-                    const HWND iconControl = FindWindowExW(about, nullptr, L"Static", nullptr);
-                    aboutIcon = reinterpret_cast<HICON>(SendMessageW(iconControl, STM_GETICON, 0, 0));
-                    EXPECT_EQ(CentreColour(aboutIcon), kLibraryIconColour);
-                    PostMessageW(about, WM_COMMAND, IDOK, 0);
-                },
-            });
+    harness::RunAsMainWindow(
+        translated,
+        {
+            [&](HWND dialog) {
+                EXPECT_EQ(ui::WindowText(dialog), kLibraryCaption);
+                EXPECT_EQ(CentreColour(translated.m_hIcon), kLibraryIconColour);
+                EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0)),
+                          translated.m_hIcon);
+                // Without an About text the system menu gets neither the entry nor a separator.
+                const HMENU menu = GetSystemMenu(dialog, FALSE);
+                EXPECT_EQ(GetMenuState(menu, IDM_ABOUTBOX, MF_BYCOMMAND), static_cast<UINT>(-1));
+                const int count = GetMenuItemCount(menu);
+                ASSERT_GT(count, 0);
+                EXPECT_EQ(GetMenuState(menu, static_cast<UINT>(count - 1), MF_BYPOSITION) & MF_SEPARATOR, 0u);
+                ui::SetItemText(dialog, IDC_EDIT_FIRST, L"abc");
+                ui::Click(dialog, IDC_BUTTON_ADD);
+                ui::SetItemText(dialog, IDC_EDIT_FIRST, L"150");
+                ui::Click(dialog, IDC_BUTTON_ADD);
+                PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+            },
+            [&](HWND dialog) {
+                const HWND about = GetActiveWindow();
+                ASSERT_NE(about, dialog) << "the About box did not open";
+                aboutCaption = ui::WindowText(about);
+                const HWND iconControl = FindWindowExW(about, nullptr, L"Static", nullptr);
+                aboutIcon = reinterpret_cast<HICON>(SendMessageW(iconControl, STM_GETICON, 0, 0));
+                EXPECT_EQ(CentreColour(aboutIcon), kLibraryIconColour);
+                PostMessageW(about, WM_COMMAND, IDOK, 0);
+            },
+        });
     EXPECT_EQ(aboutCaption, L"About the language library");
     EXPECT_NE(aboutIcon, nullptr) << "the About box's icon control shows nothing";
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].text, L"Type a whole number.");
     EXPECT_EQ(boxes.Boxes()[1].text, L"Type a whole number from 0 to 99.");
     for (const auto& box : boxes.Boxes())
-        EXPECT_EQ(box.caption, kAppName) << "the application name came from the library";
+        EXPECT_EQ(box.caption, appName) << "the application name came from the library";
 }
 
 TEST_F(LanguageLibrary, UserLanguageComesBeforeTheSystemDefault) {

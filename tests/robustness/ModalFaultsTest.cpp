@@ -1,7 +1,7 @@
 // The About box's modal loop when its window, or the main dialog under it, is destroyed, when a quit
 // request arrives, and when About commands keep arriving while it runs.
 #include "dialogs/AboutDlg.h"
-#include "dialogs/MainDialogFixture.h"
+#include "pelk/MainDialogFixture.h"
 
 #include "ProcessResources.h"
 
@@ -41,10 +41,10 @@ DialogCount CountDialogs() {
 
 Step AddAndExpect(const wchar_t* first, const wchar_t* second, const wchar_t* sum) {
     return [=](HWND main) {
-        harness::SetText(main, IDC_EDIT_FIRST, first);
-        harness::SetText(main, IDC_EDIT_SECOND, second);
-        harness::Click(main, IDC_BUTTON_ADD);
-        EXPECT_EQ(harness::Text(main, IDC_RESULT), sum);
+        ui::SetItemText(main, IDC_EDIT_FIRST, first);
+        ui::SetItemText(main, IDC_EDIT_SECOND, second);
+        ui::Click(main, IDC_BUTTON_ADD);
+        EXPECT_EQ(ui::ItemText(main, IDC_RESULT), sum);
     };
 }
 
@@ -69,21 +69,21 @@ TEST_F(ModalFaultsTest, AnAboutBoxWhoseLoopLosesItsWindowEndsWithMinusOneAndLeav
         HWND about = nullptr;
         HWND mainWindow = nullptr;
         bool afterRan = false;
-        const INT_PTR mainResult =
-            RunMain(main, {[&](HWND dialog) {
-                               mainWindow = dialog;
-                               CAboutDlg box;
-                               aboutResult = harness::RunModal(box, {[&](HWND aboutWindow) {
-                                                                   about = aboutWindow;
-                                                                   test.fault(aboutWindow, dialog);
-                                                               }});
-                               EXPECT_FALSE(IsWindow(about)) << "the About box's window was left behind";
-                               if (test.mainSurvives) {
-                                   EXPECT_TRUE(IsWindowEnabled(dialog)) << "the main dialog stayed disabled";
-                                   EXPECT_EQ(GetActiveWindow(), dialog);
-                               }
-                           },
-                           AddAndExpect(L"12", L"30", L"42"), [&](HWND) { afterRan = true; }});
+        const INT_PTR mainResult = harness::RunAsMainWindow(
+            main, {[&](HWND dialog) {
+                       mainWindow = dialog;
+                       CAboutDlg box;
+                       aboutResult = harness::RunModal(box, {[&](HWND aboutWindow) {
+                                                           about = aboutWindow;
+                                                           test.fault(aboutWindow, dialog);
+                                                       }});
+                       EXPECT_FALSE(IsWindow(about)) << "the About box's window was left behind";
+                       if (test.mainSurvives) {
+                           EXPECT_TRUE(IsWindowEnabled(dialog)) << "the main dialog stayed disabled";
+                           EXPECT_EQ(GetActiveWindow(), dialog);
+                       }
+                   },
+                   AddAndExpect(L"12", L"30", L"42"), [&](HWND) { afterRan = true; }});
         EXPECT_EQ(aboutResult, -1);
         EXPECT_NE(about, nullptr) << "the About box never ran its loop";
         EXPECT_EQ(afterRan, test.mainSurvives);
@@ -105,7 +105,7 @@ TEST_F(ModalFaultsTest, AnAboutBoxWhoseLoopLosesItsWindowEndsWithMinusOneAndLeav
     EXPECT_EQ(after.gdi, before.gdi) << "GDI objects leaked";
     // The next run works as ever.
     InspectablePelkDlg next;
-    RunMain(next, {AddAndExpect(L"2", L"3", L"5")});
+    harness::RunAsMainWindow(next, {AddAndExpect(L"2", L"3", L"5")});
 }
 
 TEST_F(ModalFaultsTest, AboutCommandsThatArriveWhileTheBoxRunsOpenNoSecondBox) {

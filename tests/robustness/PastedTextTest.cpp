@@ -1,5 +1,5 @@
 // Texts pasted into the boxes through the clipboard: long ones, surrogates, bidirectional marks,
-// control characters and every kind of white space give the stated message or result and no crash.
+// control characters and every kind of white space give the expected message or result and no crash.
 #include "RobustnessFixture.h"
 
 #include <cstring>
@@ -87,12 +87,16 @@ std::vector<PastedCase> PastedCases() {
         {"vertical tab and form feed", L"\v\f5", L"5", Message::None},
         {"line break after the number", L"5\r\n7", L"5", Message::None},
     };
-    // White space beyond Latin-1: skipped exactly when the system classifies it as space.
-    for (const wchar_t space : {L'\u1680', L'\u2000', L'\u2001', L'\u2002', L'\u2003', L'\u2004', L'\u2005',
-                                L'\u2006', L'\u2007', L'\u2008', L'\u2009', L'\u200A', L'\u200B', L'\u2028',
-                                L'\u2029', L'\u202F', L'\u205F', L'\u3000', L'\u180E'}) {
-        const bool skipped = ModelParse(std::wstring(1, space) + L"5").has_value();
-        cases.push_back({"space " + Narrow(std::wstring(1, space)), std::wstring(3, space) + L"5",
+    // White space beyond Latin-1 is skipped where the system classes it as space; the zero width
+    // space and the Mongolian vowel separator are format characters, not space.
+    const std::pair<wchar_t, bool> wideSpaces[] = {
+        {L'\u1680', true}, {L'\u2000', true}, {L'\u2001', true},  {L'\u2002', true},  {L'\u2003', true},
+        {L'\u2004', true}, {L'\u2005', true}, {L'\u2006', true},  {L'\u2007', true},  {L'\u2008', true},
+        {L'\u2009', true}, {L'\u200A', true}, {L'\u2028', true},  {L'\u2029', true},  {L'\u202F', true},
+        {L'\u205F', true}, {L'\u3000', true}, {L'\u200B', false}, {L'\u180E', false},
+    };
+    for (const auto& [space, skipped] : wideSpaces) {
+        cases.push_back({"space " + harness::Narrow(std::wstring(1, space)), std::wstring(3, space) + L"5",
                          skipped ? L"5" : L"3", skipped ? Message::None : Message::Parse});
     }
     return cases;
@@ -100,31 +104,32 @@ std::vector<PastedCase> PastedCases() {
 
 using PastedText = MainDialogTest;
 
-TEST_F(PastedText, GivesTheStatedMessageOrResult) {
+TEST_F(PastedText, GivesTheExpectedMessageOrResult) {
     std::vector<harness::Step> steps;
     for (const auto& pasted : PastedCases()) {
         steps.push_back([&, pasted](HWND dialog) {
+            // From the same start for every case: 3 + 4 shown as 7.
+            ui::SetItemText(dialog, IDC_EDIT_FIRST, L"3");
+            ui::SetItemText(dialog, IDC_EDIT_SECOND, L"4");
+            ui::Click(dialog, IDC_BUTTON_ADD);
             boxes.Clear();
-            harness::SetText(dialog, IDC_EDIT_SECOND, L"4");
+            ModelDialog model;
+            model.nResult = 7;
+            model.result = L"7";
+
             Paste(dialog, IDC_EDIT_FIRST, pasted.text);
-            const std::wstring shown = harness::Text(dialog, IDC_EDIT_FIRST);
+            const std::wstring shown = ui::ItemText(dialog, IDC_EDIT_FIRST);
             // A one-line box keeps what it was given up to its length limit or the first line break.
             EXPECT_FALSE(shown.empty()) << pasted.name << ": nothing was pasted";
             EXPECT_EQ(pasted.text.compare(0, shown.size(), shown), 0) << pasted.name;
 
-            ModelDialog model;
             model.first = shown;
-            model.second = L"4";
-            model.nFirst = dlg.m_nFirst;
-            model.nSecond = dlg.m_nSecond;
-            model.nResult = dlg.m_nResult;
-            model.result = harness::Text(dialog, IDC_RESULT);
             const auto read = model.Command(false);
-            harness::Click(dialog, IDC_BUTTON_ADD);
+            ui::Click(dialog, IDC_BUTTON_ADD);
 
             EXPECT_EQ(read.message, pasted.message) << pasted.name << ": the model disagrees with the case";
             if (!pasted.shownFirst.empty()) {
-                EXPECT_EQ(harness::Text(dialog, IDC_EDIT_FIRST), pasted.shownFirst) << pasted.name;
+                EXPECT_EQ(ui::ItemText(dialog, IDC_EDIT_FIRST), pasted.shownFirst) << pasted.name;
             }
             ExpectMatchesModel(dialog, dlg, model, pasted.name);
             const auto& caught = boxes.Boxes();
@@ -132,10 +137,6 @@ TEST_F(PastedText, GivesTheStatedMessageOrResult) {
             if (!caught.empty()) {
                 EXPECT_EQ(caught.front().text, MessageText(pasted.message)) << pasted.name;
             }
-            // Back to the starting values for the next case.
-            harness::SetText(dialog, IDC_EDIT_FIRST, L"3");
-            harness::SetText(dialog, IDC_EDIT_SECOND, L"4");
-            harness::Click(dialog, IDC_BUTTON_ADD);
         });
     }
     Run(std::move(steps));

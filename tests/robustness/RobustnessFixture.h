@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ExchangeModel.h"
-#include "dialogs/MainDialogFixture.h"
+#include "pelk/MainDialogFixture.h"
 
 namespace robustness {
 

@@ -1,21 +1,21 @@
 // A seeded random walk through the real main dialog, checked against the model after every step,
 // with the process's window-system objects and private memory watched for growth.
 //
-// CI runs PELK_SOAK_STEPS steps (1000 by default) from the seed PELK_SOAK_SEED (the clock when unset);
-// both are printed, so a failing run can be repeated. The long run, done by hand (about 20 minutes,
-// beyond CTest's limit for this test), from the build folder:
+// CI runs PELK_SOAK_STEPS steps (1000 by default) from the seed PELK_SOAK_SEED (20261222 when unset),
+// so that every run walks the same way; both are printed. Another seed walks another way. The long
+// run, done by hand (about 20 minutes, beyond CTest's limit for this test), from the build folder:
 //   export WINEPREFIX=$PWD/help-wineprefix PELK_SOAK_STEPS=100000 PELK_SOAK_SEED=20261222
 //   wine tests/robustness/pelk_robustness_tests.exe --gtest_filter=Soak.*
 #include "RobustnessFixture.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
 
 #include "ProcessResources.h"
+#include "stand_in/StandInLog.h"
+#include "ui/TopLevel.h"
 #include "winlib/StandardIds.h"
 
 namespace {
@@ -27,34 +27,20 @@ using namespace robustness;
 constexpr std::size_t kObjectSlack = 8;
 constexpr std::size_t kMemorySlack = 1024 * 1024;
 constexpr std::size_t kActionsPerTurn = 16;
+constexpr unsigned long kDefaultSeed = 20261222;
 
 unsigned long EnvironmentNumber(const char* name, unsigned long fallback) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' ? std::strtoul(value, nullptr, 10) : fallback;
 }
 
-std::wstring TempFile(const std::wstring& name) {
-    wchar_t folder[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, folder);
-    return folder + name + std::to_wstring(GetCurrentProcessId()) + L".log";
-}
-
-std::size_t CountLines(const std::wstring& path, const std::string& prefix) {
-    std::ifstream log{std::filesystem::path(path)};
-    std::size_t count = 0;
-    for (std::string line; std::getline(log, line);)
-        count += line.rfind(prefix, 0) == 0 ? 1 : 0;
-    return count;
-}
-
-// Whether the system directory's hhctrl.ocx is the recording stand-in of the help tests: it writes
-// "load" to its log when it is loaded, which Wine's own never does.
-bool RecordingHelpInstalled(const std::wstring& log) {
-    DeleteFileW(log.c_str());
-    SetEnvironmentVariableW(L"PELK_HELP_STAND_IN_LOG", log.c_str());
+// Whether the system directory's hhctrl.ocx is the recording stand-in of the help tests: it logs its
+// load, which Wine's own never does.
+bool RecordingHelpInstalled() {
+    StartStandInLog();
     if (const HMODULE help = LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32))
         FreeLibrary(help);
-    return CountLines(log, "load") > 0;
+    return ReadLog().loads > 0;
 }
 
 // Characters a user might type, weighted towards what makes numbers.
@@ -77,7 +63,7 @@ std::wstring RandomText(std::mt19937& random) {
 
 void TypeInto(HWND dialog, int id, const std::wstring& text, bool keyByKey) {
     if (!keyByKey) {
-        harness::SetText(dialog, id, text);
+        ui::SetItemText(dialog, id, text);
         return;
     }
     const HWND box = GetDlgItem(dialog, id);
@@ -129,7 +115,7 @@ void Soak::ExpectBoxes(Message expected, const std::string& where) {
     ASSERT_EQ(caught.size(), expected == Message::None ? 0u : 1u) << where;
     if (expected != Message::None) {
         EXPECT_EQ(caught.back().text, MessageText(expected)) << where;
-        EXPECT_EQ(caught.back().caption, L"pelk_robustness_tests") << where;
+        EXPECT_EQ(caught.back().caption, appName) << where;
         EXPECT_EQ(caught.back().owner, dlg.m_hWnd) << where;
     }
     turnBoxes->Clear();
@@ -144,14 +130,15 @@ void Soak::Perform(HWND dialog, Action action) {
         const bool first = action == Action::TypeFirst;
         TypeInto(dialog, first ? IDC_EDIT_FIRST : IDC_EDIT_SECOND, text, random() % 2 == 0);
         (first ? model.first : model.second) = text;
-        ExpectBoxes(Message::None, where + " typing " + Narrow(text));
+        ExpectBoxes(Message::None, where + " typing " + harness::Narrow(text));
         break;
     }
     case Action::Add:
     case Action::Multiply: {
-        const std::string inputs = " with " + Narrow(model.first) + " and " + Narrow(model.second);
+        const std::string inputs =
+            " with " + harness::Narrow(model.first) + " and " + harness::Narrow(model.second);
         const auto read = model.Command(action == Action::Multiply);
-        harness::Click(dialog, action == Action::Multiply ? IDC_BUTTON_MULTIPLY : IDC_BUTTON_ADD);
+        ui::Click(dialog, action == Action::Multiply ? IDC_BUTTON_MULTIPLY : IDC_BUTTON_ADD);
         ExpectBoxes(read.message, where + inputs);
         if (read.focus != 0) {
             EXPECT_EQ(GetFocus(), GetDlgItem(dialog, read.focus)) << where << inputs;
@@ -163,11 +150,11 @@ void Soak::Perform(HWND dialog, Action action) {
         if (ModelDialog(model).ReadBack().message == Message::None) {
             const bool first = random() % 2 == 0;
             const std::wstring bad = random() % 2 == 0 ? L"abc" : L"150";
-            harness::SetText(dialog, first ? IDC_EDIT_FIRST : IDC_EDIT_SECOND, bad);
+            ui::SetItemText(dialog, first ? IDC_EDIT_FIRST : IDC_EDIT_SECOND, bad);
             (first ? model.first : model.second) = bad;
         }
         const auto read = model.ReadBack();
-        harness::Click(dialog, IDOK);
+        ui::Click(dialog, IDOK);
         ExpectBoxes(read.message, where + " OK");
         ASSERT_TRUE(IsWindowVisible(dialog)) << where << ": OK that failed ended the dialog";
         break;
@@ -176,7 +163,7 @@ void Soak::Perform(HWND dialog, Action action) {
         PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
         break;
     case Action::Help:
-        harness::Click(dialog, ID_HELP);
+        ui::Click(dialog, ID_HELP);
         ++helpRequests;
         ExpectBoxes(Message::None, where + " help");
         break;
@@ -188,23 +175,10 @@ void Soak::Perform(HWND dialog, Action action) {
     }
 }
 
-struct OwnedWindowSearch {
-    HWND owner;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK FindOwnedWindow(HWND window, LPARAM context) {
-    auto* search = reinterpret_cast<OwnedWindowSearch*>(context);
-    if (GetWindow(window, GW_OWNER) == search->owner)
-        search->found = window;
-    return search->found == nullptr ? TRUE : FALSE;
-}
-
 // The About box that runs its own loop over the main dialog, or null.
 HWND OwnedDialog(HWND dialog) {
-    OwnedWindowSearch search{dialog};
-    EnumThreadWindows(GetCurrentThreadId(), &FindOwnedWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return ui::FindThreadWindow(GetCurrentThreadId(),
+                                [dialog](HWND window) { return GetWindow(window, GW_OWNER) == dialog; });
 }
 
 void Soak::FinishLoopAction(HWND dialog) {
@@ -220,9 +194,8 @@ void Soak::FinishLoopAction(HWND dialog) {
 
 TEST_F(Soak, RandomStepsMatchTheModelAndLeakNothing) {
     const unsigned long steps = EnvironmentNumber("PELK_SOAK_STEPS", 1000);
-    seed = EnvironmentNumber("PELK_SOAK_SEED", GetTickCount());
-    const std::wstring helpLog = TempFile(L"pelk_soak_help_");
-    const bool withHelp = RecordingHelpInstalled(helpLog);
+    seed = EnvironmentNumber("PELK_SOAK_SEED", kDefaultSeed);
+    const bool withHelp = RecordingHelpInstalled();
     std::printf("soak: %lu steps, PELK_SOAK_SEED=%lu, help requests %s\n", steps, seed,
                 withHelp ? "included" : "left out (no recording help stand-in in this prefix)");
 
@@ -280,9 +253,8 @@ TEST_F(Soak, RandomStepsMatchTheModelAndLeakNothing) {
             << "private memory grew, seed " << seed;
     }
     if (withHelp) {
-        EXPECT_EQ(CountLines(helpLog, "call"), helpRequests) << "help requests that did not reach the viewer";
+        EXPECT_EQ(ReadLog().calls.size(), helpRequests) << "help requests that did not reach the viewer";
     }
-    DeleteFileW(helpLog.c_str());
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+// This test program's own file and those of loaded modules, and the program under test that its
+// command line names.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <windows.h>
+
+namespace process {
+
+// The file a loaded module came from; null: this program's.
+std::filesystem::path ModulePath(HMODULE module);
+std::filesystem::path ThisProgram();
+
+// This program's file name without its extension, the name message boxes of this process carry.
+std::wstring ThisProgramName();
+
+// The first argument of this test program that is not a test option; empty when there is none.
+std::filesystem::path ProgramUnderTest();
+
+} // namespace process

@@ -1,0 +1,21 @@
+// A fresh folder under the temporary folder, removed with what it holds when it goes.
+#pragma once
+
+#include <filesystem>
+
+namespace process {
+
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace process

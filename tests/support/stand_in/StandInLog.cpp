@@ -1,0 +1,59 @@
+// What the recording stand-in for the HTML Help library was asked.
+#include "StandInLog.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::wstring LogPath() {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    return std::wstring(folder) + L"pelk_help_stand_in_" + std::to_wstring(GetCurrentProcessId()) + L".log";
+}
+
+std::wstring Widen(const std::string& text) {
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
+        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()))));
+    return wide;
+}
+
+} // namespace
+
+void StartStandInLog() {
+    SetEnvironmentVariableW(L"PELK_HELP_STAND_IN_LOG", LogPath().c_str());
+    DeleteFileW(LogPath().c_str());
+}
+
+StandInLog ReadLog() {
+    StandInLog log;
+    std::ifstream file(LogPath().c_str(), std::ios::binary);
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        std::string kind, caller, command, context, cursor, path;
+        std::getline(fields, kind, '\t');
+        if (kind == "load") {
+            ++log.loads;
+            continue;
+        }
+        std::getline(fields, caller, '\t');
+        std::getline(fields, command, '\t');
+        std::getline(fields, context, '\t');
+        std::getline(fields, cursor, '\t');
+        std::getline(fields, path);
+        HelpCall call;
+        call.caller = reinterpret_cast<HWND>(std::stoul(caller, nullptr, 16));
+        call.command = static_cast<UINT>(std::stoul(command, nullptr, 16));
+        call.context = std::stoul(context, nullptr, 16);
+        call.waitCursor = cursor == "wait";
+        call.file = Widen(path);
+        log.calls.push_back(call);
+    }
+    return log;
+}
+
+void SetViewerStarts(bool starts) {
+    SetEnvironmentVariableW(L"PELK_HELP_STAND_IN_RESULT", starts ? L"window" : L"null");
+}

@@ -1,0 +1,12 @@
+// The language resource library: a library of resources beside the program, named after a locale.
+#pragma once
+
+#include <windows.h>
+
+namespace winlib::detail {
+
+// The first candidate locale's library beside `program` that loads, mapped for its resources
+// only; null when there is none. The caller frees it.
+HMODULE LoadLanguageLibrary(HINSTANCE program);
+
+} // namespace winlib::detail
