@@ -49,8 +49,12 @@ BOOL CpelkDlg::OnInitDialog() {
 
 void CpelkDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg dlgAbout;
-        dlgAbout.DoModal();
+        // While a modal window runs over this one, this one is disabled: an About command that still
+        // arrives, posted or sent from outside, must not open a box inside the box.
+        if (IsWindowEnabled()) {
+            CAboutDlg dlgAbout;
+            dlgAbout.DoModal();
+        }
     } else {
         CDialog::OnSysCommand(nID, lParam);
     }

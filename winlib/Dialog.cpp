@@ -119,7 +119,7 @@ INT_PTR CDialog::DoModal() {
                                                : (mainWindow != nullptr ? mainWindow->m_hWnd : nullptr);
     const HWND owner = winlib::detail::ChooseOwner(start, m_pParentWnd == nullptr).owner;
     bool enableOwner = false;
-    if (owner != nullptr && owner != GetDesktopWindow() && IsWindowEnabled(owner)) {
+    if (owner != nullptr && owner != GetDesktopWindow() && ::IsWindowEnabled(owner)) {
         EnableWindow(owner, FALSE);
         enableOwner = true;
     }
@@ -134,7 +134,9 @@ INT_PTR CDialog::DoModal() {
         m_nModalResult = -1;
     }
 
-    const bool wasActive = m_hWnd != nullptr && GetActiveWindow() == m_hWnd;
+    // A window destroyed under the loop leaves no window active; the owner takes the activation back
+    // as it does from a dialog that ends while active.
+    const bool wasActive = GetActiveWindow() == m_hWnd;
     if (m_hWnd != nullptr)
         SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
@@ -173,7 +175,8 @@ void CDialog::RunModalLoop() {
     };
 
     MSG message{};
-    while (m_continueModal) {
+    // A window destroyed under the loop (by a handler, or with its owner) ends the loop with -1.
+    while (m_continueModal && m_hWnd != nullptr) {
         if (showPending && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
             show();
             continue;
@@ -238,7 +241,7 @@ void CDialog::CentreIfPlacedByTemplate(const RECT& rectBefore, bool visibleBefor
     if (!EqualRect(&rectBefore, &rectAfter) || (IsWindowVisible(m_hWnd) != FALSE) != visibleBefore)
         return;
     const HWND owner = GetWindow(m_hWnd, GW_OWNER);
-    if (owner != nullptr && IsWindowEnabled(owner))
+    if (owner != nullptr && ::IsWindowEnabled(owner))
         return;
     CentreWindow(m_hWnd);
 }

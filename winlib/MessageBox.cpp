@@ -40,8 +40,10 @@ int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT helpId) {
     if (choice.owner != nullptr && !IsWindowEnabled(choice.owner))
         EnableWindow(choice.owner, TRUE);
 
+    // Only a window of this class library may answer with the address of a context of its own; what
+    // any other window answers is never written through.
     DWORD* promptContext = &m_dwPromptContext;
-    if (choice.owner != nullptr) {
+    if (CWnd::FromHandlePermanent(choice.owner) != nullptr) {
         if (auto* own = reinterpret_cast<DWORD*>(SendMessageW(choice.owner, kHelpPromptAddressMessage, 0, 0)))
             promptContext = own;
     }

@@ -19,6 +19,7 @@ public:
         return ::SendMessageW(m_hWnd, message, wParam, lParam);
     }
     BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
+    BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
     void GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
     HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
     CMenu GetSystemMenu(BOOL revert) const { return CMenu(::GetSystemMenu(m_hWnd, revert)); }

@@ -69,3 +69,27 @@ TEST_F(MessageBoxOwnerTest, DisablesTheMainWindowWhileAnotherPopupOwnsTheBox) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MessageBoxOwnerTest, EnablesADisabledOwnerSoThatTheBoxTakesItOverAndGivesItBackEnabled) {
+    CTestDlg main;
+    HWND mainWindow = nullptr;
+    int enableChanges = 0;
+    bool enabledAfter = false;
+    harness::RunAsMainWindow(main, {[&](HWND dialog) {
+                                 mainWindow = dialog;
+                                 EnableWindow(dialog, FALSE);
+                                 const int changesBefore = main.m_nEnableChanges;
+                                 AfxMessageBox(L"Owned by a disabled window");
+                                 enableChanges = main.m_nEnableChanges - changesBefore;
+                                 enabledAfter = IsWindowEnabled(dialog) != FALSE;
+                             }});
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].owner, mainWindow);
+    // Enabled for the box, disabled by the box while it is up, enabled again when it closes.
+    EXPECT_EQ(enableChanges, 3);
+    EXPECT_TRUE(enabledAfter) << "the owner stayed disabled after the box";
+}
+
+} // namespace

@@ -10,7 +10,10 @@ END_MESSAGE_MAP()
 
 BOOL CTestDlg::OnInitDialog() {
     Raise(m_initFailure);
-    return CDialog::OnInitDialog();
+    const BOOL result = CDialog::OnInitDialog();
+    if (m_afterInit)
+        m_afterInit(m_hWnd);
+    return result;
 }
 
 void CTestDlg::DoDataExchange(CDataExchange*) {

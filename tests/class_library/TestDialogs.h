@@ -20,6 +20,7 @@ public:
     Failure m_commandFailure = Failure::None; // raised by the Fail button's command
     Failure m_paintFailure = Failure::None;   // raised by WM_PAINT
     std::function<void()> m_exchange;         // runs as the dialog's data exchange
+    std::function<void(HWND)> m_afterInit;    // runs at the end of OnInitDialog
 
     int m_nCount = 0; // Count commands handled
     int m_nPaints = 0;

@@ -5,6 +5,10 @@
 
 #define IDD_TEST_DIALOG      200
 #define IDD_NOT_IN_RESOURCES 299
+// Small dialogs placed by their templates: at 0, 0; elsewhere; at 0, 0 with DS_CENTER.
+#define IDD_AT_ORIGIN        201
+#define IDD_AWAY_FROM_ORIGIN 202
+#define IDD_CENTRED_BY_STYLE 203
 
 #define IDS_TEST_PROMPT 300
 

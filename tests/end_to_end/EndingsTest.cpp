@@ -1,38 +1,16 @@
 // Every way a user ends pelk, real keys included, ends the process with exit code 0.
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "WaysToEnd.h"
 #include "harness/CaseName.h"
 #include "process/RunningPelk.h"
 #include "resources/PelkIds.h"
 #include "ui/Controls.h"
-#include "ui/Foreground.h"
-#include "ui/Input.h"
 
 namespace {
 
+using namespace e2e;
 using process::RunningPelk;
-
-// A way of ending the dialog; those by key need the dialog in the foreground.
-struct Way {
-    bool byKey;
-    std::function<void(HWND dialog)> end;
-};
-
-const Way kOkButton{false, [](HWND dialog) { ui::Click(dialog, IDOK); }};
-const Way kCancelButton{false, [](HWND dialog) { ui::Click(dialog, IDCANCEL); }};
-const Way kCloseBox{false, [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }};
-const Way kEnterKey{true, [](HWND) { ui::PressKey(VK_RETURN); }};
-const Way kEscKey{true, [](HWND) { ui::PressKey(VK_ESCAPE); }};
-const Way kAltF4{true, [](HWND) { ui::PressKey(VK_F4, {VK_MENU}); }};
-
-void EndBy(const Way& way, HWND dialog) {
-    if (way.byKey) {
-        ASSERT_TRUE(ui::BringToFront(dialog)) << "pelk's dialog did not come to the foreground";
-    }
-    way.end(dialog);
-}
 
 struct Ending {
     const char* name;

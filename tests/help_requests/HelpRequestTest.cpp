@@ -108,6 +108,7 @@ TEST_F(HelpTest, F1WhileAnInputMessageIsShownOpensTheTopicOfThatMessage) {
         // processing); each time it is the message's topic.
         const StandInLog log = ReadLog();
         EXPECT_FALSE(log.calls.empty()) << name << ": no help";
+        EXPECT_LE(log.calls.size(), 2u) << name << ": more viewer calls than the two deliveries of F1";
         for (const auto& call : log.calls)
             ExpectCall(call, shown, test.context, name);
     }

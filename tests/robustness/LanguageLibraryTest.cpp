@@ -154,4 +154,24 @@ TEST_F(LanguageLibrary, WithoutOneResourcesComeFromTheProgram) {
     EXPECT_EQ(MainCaption(), L"pelk");
 }
 
+// The later candidates, reached by running these under a language that Wine takes from LC_ALL.
+class LanguageCandidates : public LanguageLibrary {};
+
+// LC_ALL=sr_RS@latin: the user's language is Serbian (Latin, Serbia), whose primary language's
+// default is Croatian; the first candidate's library is absent, the second's is there.
+TEST_F(LanguageCandidates, TheSecondIsTheDefaultOfTheUsersPrimaryLanguage) {
+    ASSERT_EQ(GetUserDefaultUILanguage(), 0x241A) << "run with LC_ALL=sr_RS@latin";
+    Start({{kResourceOnly, L"HRV"}, {kPlanted, L"LOC"}});
+    EXPECT_EQ(MainCaption(), kLibraryCaption);
+}
+
+// LC_ALL=eo: Wine knows Esperanto only as a custom locale of its own ("ZZZ") for the user, and keeps
+// US English for the system, whose library comes third.
+TEST_F(LanguageCandidates, TheThirdIsTheSystemsLanguage) {
+    ASSERT_EQ(GetUserDefaultUILanguage(), 0x0C00) << "run with LC_ALL=eo";
+    ASSERT_EQ(GetSystemDefaultUILanguage(), 0x0409);
+    Start({{kResourceOnly, L"ENU"}, {kPlanted, L"LOC"}});
+    EXPECT_EQ(MainCaption(), kLibraryCaption);
+}
+
 } // namespace

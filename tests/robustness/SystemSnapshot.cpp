@@ -115,6 +115,10 @@ std::vector<std::wstring> Differences(const std::map<std::wstring, std::wstring>
         else if (found->second != state)
             lines.push_back(L"changed: " + name + L" = " + state);
     }
+    for (const auto& [name, state] : before) {
+        if (!after.contains(name))
+            lines.push_back(L"gone: " + name + L" = " + state);
+    }
     return lines;
 }
 

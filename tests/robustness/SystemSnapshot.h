@@ -16,7 +16,7 @@ using FileSnapshot = std::map<std::wstring, std::wstring>;
 RegistrySnapshot SnapshotRegistry();
 FileSnapshot SnapshotFiles(const std::vector<std::filesystem::path>& folders);
 
-// Entries that are new or changed in `after`, one line each.
+// Entries that are new or changed in `after`, then those of `before` that are gone, one line each.
 std::vector<std::wstring> Differences(const std::map<std::wstring, std::wstring>& before,
                                       const std::map<std::wstring, std::wstring>& after);
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "ui/Wait.h"
 
@@ -13,7 +14,7 @@ namespace process {
 
 class ChildProcess {
 public:
-    explicit ChildProcess(const std::filesystem::path& program);
+    explicit ChildProcess(const std::filesystem::path& program, const std::wstring& arguments = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -22,13 +22,19 @@ std::optional<MessageBoxSeen> AnswerMessageBox(DWORD processId, HWND owner) {
     return seen;
 }
 
-RunningPelk::RunningPelk(const std::wstring& fileName) {
-    const std::filesystem::path original = ProgramUnderTest();
-    const std::filesystem::path copy = m_folder.Path() / fileName;
+RunningPelk::RunningPelk(const Placement& placement) {
+    const std::filesystem::path& folder = m_folder.Path();
     std::error_code error;
-    if (!std::filesystem::copy_file(original, copy, error)) {
-        m_problem = "cannot copy \"" + original.string() + "\": " + error.message();
-        return;
+    const std::filesystem::path copy = folder / placement.fileName;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> copies = {
+        {ProgramUnderTest(), copy}};
+    for (const auto& file : placement.beside)
+        copies.emplace_back(file, folder / file.filename());
+    for (const auto& [from, to] : copies) {
+        if (!std::filesystem::copy_file(from, to, error)) {
+            m_problem = "cannot copy \"" + from.string() + "\": " + error.message();
+            return;
+        }
     }
     m_process.emplace(copy);
     if (!m_process->Started()) {
