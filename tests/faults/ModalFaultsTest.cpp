@@ -3,7 +3,7 @@
 #include "dialogs/AboutDlg.h"
 #include "pelk/MainDialogFixture.h"
 
-#include "ProcessResources.h"
+#include "leaks/ProcessResources.h"
 
 namespace {
 
@@ -95,12 +95,12 @@ TEST_F(ModalFaultsTest, AnAboutBoxWhoseLoopLosesItsWindowEndsWithMinusOneAndLeav
         SCOPED_TRACE(test.name);
         runCase(test);
     }
-    const robustness::GuiObjects before = robustness::CountGuiObjects();
+    const leaks::GuiObjects before = leaks::CountGuiObjects();
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         runCase(test);
     }
-    const robustness::GuiObjects after = robustness::CountGuiObjects();
+    const leaks::GuiObjects after = leaks::CountGuiObjects();
     EXPECT_EQ(after.user, before.user) << "window-system objects leaked";
     EXPECT_EQ(after.gdi, before.gdi) << "GDI objects leaked";
     // The next run works as ever.
