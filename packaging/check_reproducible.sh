@@ -16,7 +16,7 @@ cmake --build "$second/build" --target pelk_packages >/dev/null
 cmake --build "$first" --target pelk_packages >/dev/null
 
 status=0
-for file in app/pelk.exe app/pelk.CHM packaging/pelk-1.0.0.1.zip packaging/pelk-1.0.0.1-setup.exe; do
+for file in program/app/pelk.exe program/app/pelk.CHM packaging/pelk-1.0.0.1.zip packaging/pelk-1.0.0.1-setup.exe; do
     if cmp -s "$first/$file" "$second/build/$file"; then
         echo "same: $file ($(sha256sum <"$first/$file" | cut -c1-16))"
     else

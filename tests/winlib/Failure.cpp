@@ -1,6 +1,10 @@
 #include "Failure.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <new>
+#include <string>
 
 #include "winlib/Exceptions.h"
 
@@ -27,6 +31,20 @@ void Raise(Failure failure) {
         throw ForeignError();
     case Failure::UserException:
         AfxThrowUserException();
+    case Failure::StringPosition:
+        static_cast<void>(std::wstring().substr(1));
+        return;
+    case Failure::StringLength: {
+        std::wstring text;
+        text.reserve(text.max_size() + 1);
+        return;
+    }
+    case Failure::OversizeAllocation: {
+        std::allocator<wchar_t> allocator;
+        const std::size_t count = PTRDIFF_MAX / sizeof(wchar_t) + 1;
+        allocator.deallocate(allocator.allocate(count), count);
+        return;
+    }
     }
 }
 
@@ -46,6 +64,12 @@ std::string NameOf(Failure failure) {
         return "a type outside CException";
     case Failure::UserException:
         return "CUserException";
+    case Failure::StringPosition:
+        return "a string position past the end";
+    case Failure::StringLength:
+        return "a string length past max_size()";
+    case Failure::OversizeAllocation:
+        return "an allocation larger than the address space";
     }
     return "?";
 }
