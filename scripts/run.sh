@@ -8,7 +8,7 @@ scripts/setup.sh
 
 build="$root/build/win"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --target pelk
+cmake --build "$build" --target pelk_program
 
 if [ -z "${DISPLAY:-}" ]; then
     echo "pelk needs a graphical display: run this from a desktop session, or start one with 'xvfb-run -a scripts/run.sh'." >&2
@@ -18,4 +18,4 @@ fi
 prefix="$root/build/wineprefix"
 scripts/wineprefix.sh "$prefix"
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-exec wine "$build/app/pelk.exe"
+exec wine "$build/program/app/pelk.exe"

@@ -18,7 +18,7 @@ build=$(realpath -m "${1:-$root/build/shots}")
 docs="$root/docs"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DPELK_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target pelk >/dev/null
+cmake --build "$build" --target pelk_program >/dev/null
 
 prefix="$build-prefix"
 "$root/scripts/wineprefix.sh" "$prefix"
@@ -58,7 +58,7 @@ shoot() {
 }
 
 mkdir -p "$docs"
-wine "$build/app/pelk.exe" &
+wine "$build/program/app/pelk.exe" &
 pelk=$!
 main=$(window_named pelk)
 
