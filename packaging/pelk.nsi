@@ -3,7 +3,8 @@
 ; HKLM) or for the current user alone (under %LOCALAPPDATA%\Programs, in HKCU), which needs no
 ; administrator rights. /S runs either one silently; /AllUsers or /CurrentUser chooses the kind, which
 ; is otherwise everyone when the installer has administrator rights and the current user when not.
-; makensis gets VERSION, PELK_EXE, PELK_CHM, PELK_ICO, LICENSE_FILE and OUTFILE with -D.
+; makensis gets VERSION, PELK_EXE, PELK_CHM, PELK_ICO, LICENSE_FILE and OUTFILE with -D, and SIGN_SCRIPT
+; when the uninstaller and the installer are to be signed.
 
 Unicode true
 ManifestDPIAware true
@@ -22,6 +23,12 @@ SetDateSave off
 !define ADMIN_RIGHTS_NEEDED "needs administrator rights."
 ; ERROR_ACCESS_DENIED, the exit code when an install for everyone lacks the rights.
 !define EXIT_ACCESS_DENIED 5
+
+!ifdef SIGN_SCRIPT
+    ; The uninstaller is signed before it is packed, the installer once it is written.
+    !uninstfinalize '"${SIGN_SCRIPT}" "%1"' = 0
+    !finalize '"${SIGN_SCRIPT}" "%1"' = 0
+!endif
 
 Name "pelk"
 Caption "pelk ${VERSION} Setup"
