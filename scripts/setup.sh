@@ -10,7 +10,7 @@ packages=(
     googletest clang libclang-rt-14-dev
     fp-utils bubblewrap libchm-bin
     icoutils python3-pefile
-    nsis
+    nsis osslsigncode openssl
 )
 
 as_root() {
