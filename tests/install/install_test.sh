@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs pelk silently into a Wine prefix of this test's own, once for everyone who uses the computer
-# (/AllUsers) and once for the current user alone (/CurrentUser); each time checks the files, the
+# (/AllUsers), once for the current user alone (/CurrentUser), and once with neither switch (for everyone,
+# since the installer has administrator rights under Wine); each time checks the files, the
 # shortcut, the entry among the installed programs in the kind's own registry hive and that the
 # installed program runs, then uninstalls silently and checks that all of it has gone.
 # With TRUSTED_CA, the installed pelk.exe and uninstaller must also carry signatures that chain to it.
@@ -66,15 +67,15 @@ app_data=$(windows_folder APPDATA)
 user_programs=$(winepath -u "$local_app_data\\Programs")
 user_programs_before=$([ -e "$user_programs" ] && echo present || echo absent)
 
-# One kind: SWITCH HIVE OTHER_HIVE WINDOWS_FOLDER START_MENU_FOLDER
+# One kind: SWITCH (may be empty) HIVE OTHER_HIVE WINDOWS_FOLDER START_MENU_FOLDER
 install_and_remove() {
     local switch=$1 hive=$2 other_hive=$3 windows_dir=$4 start_menu=$5
     local folder shortcut
     folder=$(winepath -u "$windows_dir")
     shortcut="$(winepath -u "$start_menu")/pelk.lnk"
-    echo "--- $switch: $windows_dir, $hive"
+    echo "--- ${switch:-no switch}: $windows_dir, $hive"
 
-    wine "$installer" /S "$switch"
+    wine "$installer" /S ${switch:+"$switch"}
     wineserver -w
     for file in pelk.exe pelk.CHM uninstall.exe; do
         [ -f "$folder/$file" ] && pass "installed $file" || fail "no $file in $folder"
@@ -119,6 +120,8 @@ install_and_remove() {
 }
 
 install_and_remove /AllUsers HKLM HKCU 'C:\Program Files\pelk' \
+    'C:\ProgramData\Microsoft\Windows\Start Menu\Programs'
+install_and_remove "" HKLM HKCU 'C:\Program Files\pelk' \
     'C:\ProgramData\Microsoft\Windows\Start Menu\Programs'
 install_and_remove /CurrentUser HKCU HKLM "$local_app_data\\Programs\\pelk" \
     "$app_data\\Microsoft\\Windows\\Start Menu\\Programs"
