@@ -2,7 +2,7 @@
 """Where a program's bytes go: its PE sections, and the input pieces of a GNU ld link map summed by
 library and by archive member.
 
-Usage: link_sizes.py PROGRAM.exe LINK.map [MEMBERS]   (how many of each to list, default 10)
+Usage: link_sizes.py PROGRAM.exe LINK.map [COUNT]   (how many libraries and members to list, default 10)
 """
 import collections
 import os
@@ -16,7 +16,7 @@ import pefile
 PIECE = re.compile(r"^ (\S+)?\s+0x[0-9a-f]+\s+0x([0-9a-f]+)\s+(\S.*)$")
 NAME_ALONE = re.compile(r"^ (\.\S+)$")
 # Output sections that do not become bytes of the file.
-NOT_IN_FILE = (".bss", ".tls", "/", ".debug")
+NOT_IN_FILE = (".bss", "/", ".debug")
 
 
 def pieces(map_path):
