@@ -47,11 +47,17 @@ def pieces(map_path):
             pending_name = None
 
 
+# The objects that link-time optimisation makes of the program's own code, in temporary files.
+OPTIMISED = "own code (link-time optimised)"
+
+
 def owner(input_file):
     """('libstdc++.a', 'functexcept.o') for an archive member; the object twice for a loose object."""
     member = re.match(r"^(.*)\((.*)\)$", input_file)
     if member:
         return os.path.basename(member.group(1)), member.group(2)
+    if re.search(r"\.ltrans\d*\.ltrans\.o$", input_file):
+        return OPTIMISED, OPTIMISED
     return os.path.basename(input_file), os.path.basename(input_file)
 
 
