@@ -47,8 +47,18 @@ bool Painted(HWND dialog) {
     return !anyUnpainted;
 }
 
+// Milliseconds since 1970 on the host's wall clock, which Wine's system time follows.
+double UnixMilliseconds() {
+    FILETIME now{};
+    GetSystemTimePreciseAsFileTime(&now);
+    const ULONGLONG ticks = (static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    constexpr ULONGLONG kTicksFrom1601To1970 = 116444736000000000ULL;
+    return static_cast<double>(ticks - kTicksFrom1601To1970) / 10000.0;
+}
+
 struct StartSample {
     double milliseconds = 0;
+    double paintedAtUnixMs = 0;
     double peakWorkingSetKb = 0;
 };
 
@@ -71,6 +81,7 @@ bool MeasureStart(const std::wstring& program, StartSample& sample) {
         Sleep(1);
     }
     sample.milliseconds = MillisecondsSince(start);
+    sample.paintedAtUnixMs = UnixMilliseconds();
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof(memory);
     GetProcessMemoryInfo(process.hProcess, &memory, sizeof(memory));
@@ -143,11 +154,24 @@ void Report(const char* what, const char* unit, const std::vector<double>& pelk,
                 a.median, unit, a.low, a.high, b.median, unit, b.low, b.high, a.median / b.median);
 }
 
+// A cold start: the Wine server was stopped, and the caller noted the time just before starting this
+// program; prints the milliseconds from then until PROGRAM's dialog is painted.
+int MeasureColdStart(const wchar_t* program, const wchar_t* calledAtUnixMs) {
+    StartSample sample;
+    if (!MeasureStart(program, sample))
+        return 1;
+    std::printf("%.1f\n", sample.paintedAtUnixMs - std::wcstod(calledAtUnixMs, nullptr));
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 4 && std::wcscmp(argv[1], L"--cold") == 0)
+        return MeasureColdStart(argv[2], argv[3]);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: pelk_bench PELK.EXE RAW.EXE [ROUNDS [CLICKS]]\n");
+        std::fprintf(stderr, "usage: pelk_bench PELK.EXE RAW.EXE [ROUNDS [CLICKS]]\n"
+                             "       pelk_bench --cold PROGRAM.EXE CALLED_AT_UNIX_MS\n");
         return 2;
     }
     const std::wstring programs[2] = {argv[1], argv[2]};

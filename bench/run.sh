@@ -1,28 +1,58 @@
 #!/usr/bin/env bash
-# Benchmarks pelk against the raw Win32 baseline under Wine, with a warm Wine server, and prints
-# medians, min-max and pelk/raw ratios, plus the stripped sizes of both programs.
-# Usage: bench/run.sh [BUILD_DIR [ROUNDS [CLICKS]]]   (default build/bench, 21 rounds, 2000 clicks)
+# Benchmarks pelk against the raw Win32 baseline under Wine and prints medians, min-max and pelk/raw
+# ratios: warm starts (a running Wine server), the "+" round trip and the working set; cold starts (the
+# first start after the Wine server was stopped); and the stripped sizes with where the bytes go.
+# Usage: bench/run.sh [BUILD_DIR [ROUNDS [CLICKS [COLD_ROUNDS]]]]
+#        (default build/bench, 21 rounds, 2000 clicks, 11 cold rounds)
 # Needs a display: run it from a desktop, or as 'xvfb-run -a bench/run.sh'.
 source "$(dirname "$0")/../scripts/preamble.sh" || exit 1
 source "$root/scripts/wine.sh"
 build=$(realpath -m "${1:-$root/build/bench}")
 rounds=${2:-21}
 clicks=${3:-2000}
+cold_rounds=${4:-11}
 
 (cd "$root" && cmake --preset windows-program -B "$build" >/dev/null)
 cmake --build "$build" --target pelk raw_pelk pelk_bench >/dev/null
+pelk="$build/app/pelk.exe"
+raw="$build/bench/raw_pelk.exe"
+bench="$build/bench/pelk_bench.exe"
 
 prefix="$build-prefix"
 pelk_wine_prefix "$prefix"
-wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
-wine "$build/bench/pelk_bench.exe" "$(winepath -w "$build/app/pelk.exe")" \
-    "$(winepath -w "$build/bench/raw_pelk.exe")" "$rounds" "$clicks" | tr -d '\r'
+wineserver -p
+wine "$bench" "$(winepath -w "$pelk")" "$(winepath -w "$raw")" "$rounds" "$clicks" | tr -d '\r'
+
+# Each cold sample stops the server and waits until it has gone, then times from calling wine (which
+# starts the server, the observer and the program) to the program's painted dialog.
+cold_start() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    wine "$bench" --cold "$(winepath -w "$1")" "$(date +%s%3N)" | tr -d '\r'
+}
+cold_pelk=() cold_raw=()
+for ((round = 0; round < cold_rounds; round++)); do
+    if ((round % 2 == 0)); then
+        cold_pelk+=("$(cold_start "$pelk")") cold_raw+=("$(cold_start "$raw")")
+    else
+        cold_raw+=("$(cold_start "$raw")") cold_pelk+=("$(cold_start "$pelk")")
+    fi
+done
+summary() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'; }
+read -r pm pl ph <<<"$(summary "${cold_pelk[@]}")"
+read -r rm rl rh <<<"$(summary "${cold_raw[@]}")"
+awk -v n="$cold_rounds" -v pm="$pm" -v pl="$pl" -v ph="$ph" -v rm="$rm" -v rl="$rl" -v rh="$rh" 'BEGIN {
+    printf "%-22s pelk %9.2f ms (%.2f-%.2f)   raw %9.2f ms (%.2f-%.2f)   pelk/raw %.3f   (%d rounds)\n",
+        "cold start to paint", pm, pl, ph, rm, rl, rh, pm / rm, n }'
 
 size() { i686-w64-mingw32-strip -o "$build/stripped.exe" "$1" && stat -c %s "$build/stripped.exe"; }
-pelk_size=$(size "$build/app/pelk.exe")
-raw_size=$(size "$build/bench/raw_pelk.exe")
+pelk_size=$(size "$pelk")
+raw_size=$(size "$raw")
 rm -f "$build/stripped.exe"
 awk -v p="$pelk_size" -v r="$raw_size" 'BEGIN {
     printf "%-22s pelk %9.1f KB               raw %9.1f KB               pelk/raw %.3f\n", "stripped size", p / 1024, r / 1024, p / r }'
+python3 "$root/bench/link_sizes.py" "$pelk" "${pelk%.exe}.map"
+python3 "$root/bench/link_sizes.py" "$raw" "${raw%.exe}.map" 8

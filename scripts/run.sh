@@ -6,7 +6,7 @@ cd "$root"
 
 scripts/setup.sh
 cmake --preset windows-release
-cmake --build --preset windows-release --target pelk
+cmake --build --preset windows-release --target pelk_program pelk_help
 
 if [ -z "${DISPLAY:-}" ]; then
     echo "pelk needs a graphical display: run this from a desktop session, or start one with 'xvfb-run -a scripts/run.sh'." >&2
@@ -14,4 +14,4 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 pelk_wine_prefix build/win/wineprefix
-exec wine build/win/app/pelk.exe
+exec wine build/win/program/app/pelk.exe

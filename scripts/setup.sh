@@ -11,7 +11,7 @@ packages=(
     googletest clang libclang-rt-14-dev clang-format
     fp-utils bubblewrap libchm-bin
     icoutils python3-pefile
-    nsis
+    nsis osslsigncode openssl
     "$@"
 )
 

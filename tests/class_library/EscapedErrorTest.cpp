@@ -38,6 +38,12 @@ TEST_F(EscapedErrorTest, FromACommandIsReportedAndCountsAsHandled) {
         {Failure::ForeignType, true, kInternalError, MB_ICONSTOP, BoxIcon::Stop},
         {Failure::UserException, false, L"", 0, BoxIcon::None},
         {Failure::UserException, true, L"", 0, BoxIcon::None},
+        {Failure::StringPosition, false, kCommandFailed, MB_ICONSTOP, BoxIcon::Stop},
+        {Failure::StringPosition, true, kInternalError, MB_ICONSTOP, BoxIcon::Stop},
+        {Failure::StringLength, false, kCommandFailed, MB_ICONSTOP, BoxIcon::Stop},
+        {Failure::StringLength, true, kInternalError, MB_ICONSTOP, BoxIcon::Stop},
+        {Failure::OversizeAllocation, false, kOutOfMemory, kMemoryStyle, BoxIcon::Exclamation},
+        {Failure::OversizeAllocation, true, kOutOfMemory, kMemoryStyle, BoxIcon::Exclamation},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(NameOf(c.failure) + (c.fromControl ? " from a control" : " without a control"));

@@ -13,6 +13,9 @@ TEST_F(ExchangeFailureTest, IsShownWithTheExclamationIconAndMakesUpdateDataFail)
         {Failure::PlainException, kInternalError},
         {Failure::ForeignType, kInternalError},
         {Failure::UserException, L""}, // the exchange has told the user already
+        {Failure::StringPosition, kInternalError},
+        {Failure::StringLength, kInternalError},
+        {Failure::OversizeAllocation, kOutOfMemory},
     };
     CTestDlg dlg;
     harness::RunAsMainWindow(dlg, {[&](HWND) {

@@ -3,7 +3,19 @@
 
 #include <string>
 
-enum class Failure { None, Memory, StdBadAlloc, Resource, PlainException, ForeignType, UserException };
+// StringPosition, StringLength and OversizeAllocation are the standard library's own checks failing.
+enum class Failure {
+    None,
+    Memory,
+    StdBadAlloc,
+    Resource,
+    PlainException,
+    ForeignType,
+    UserException,
+    StringPosition,
+    StringLength,
+    OversizeAllocation,
+};
 
 // Throws the failure; does nothing for Failure::None.
 void Raise(Failure failure);
