@@ -2,6 +2,8 @@
 // thread, and About commands that keep coming while it is open.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "process/RunningPelk.h"
 #include "resources/PelkIds.h"
 #include "ui/Controls.h"
@@ -13,6 +15,16 @@ namespace {
 HWND OpenAbout(const process::RunningPelk& pelk) {
     PostMessageW(pelk.Dialog(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
     return ui::WaitForTopLevel(pelk.ProcessId(), L"#32770", pelk.Dialog(), L"About pelk");
+}
+
+// Posted messages are taken in the order they were posted, after every sent one: once a selection
+// posted to an edit box shows, the thread has taken whatever was posted to it before.
+void WaitForEarlierPosts(HWND dialog) {
+    ui::SetItemText(dialog, IDC_EDIT_FIRST, L"123");
+    PostMessageW(GetDlgItem(dialog, IDC_EDIT_FIRST), EM_SETSEL, 1, 2);
+    ASSERT_TRUE(ui::WaitUntil([&] {
+        return ui::Selection(dialog, IDC_EDIT_FIRST) == std::pair{1, 2};
+    })) << "the posted messages were not taken";
 }
 
 TEST(AboutBoxLoop, AQuitRequestInsideItEndsTheProgramWithExitCodeZero) {
@@ -36,7 +48,7 @@ TEST(AboutBoxLoop, AboutCommandsWhileItIsOpenOpenNoSecondBox) {
         SendMessageTimeoutW(pelk.Dialog(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0, SMTO_ABORTIFHUNG, 5000, &ignored),
         0)
         << "the sent About command did not return";
-    ui::Settle(pelk.Dialog());
+    WaitForEarlierPosts(pelk.Dialog());
     EXPECT_EQ(GetLastActivePopup(pelk.Dialog()), about) << "a second About box opened";
 
     ui::Click(about, IDOK);
