@@ -54,5 +54,5 @@ raw_size=$(size "$raw")
 rm -f "$build/stripped.exe"
 awk -v p="$pelk_size" -v r="$raw_size" 'BEGIN {
     printf "%-22s pelk %9.1f KB               raw %9.1f KB               pelk/raw %.3f\n", "stripped size", p / 1024, r / 1024, p / r }'
-python3 "$root/bench/link_sizes.py" "$pelk" "${pelk%.exe}.map"
-python3 "$root/bench/link_sizes.py" "$raw" "${raw%.exe}.map" 8
+/usr/bin/python3 "$root/bench/link_sizes.py" "$pelk" "${pelk%.exe}.map"
+/usr/bin/python3 "$root/bench/link_sizes.py" "$raw" "${raw%.exe}.map" 8
