@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "harness/CaseName.h"
@@ -54,6 +56,16 @@ const Ending kEndings[] = {
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+// The ending's row in kEndings (GoogleTest hands each test a copy of its row), which chooses the
+// ending's first failure point.
+std::size_t RowOf(const Ending& ending) {
+    for (std::size_t row = 0; row < std::size(kEndings); ++row) {
+        if (std::string_view(kEndings[row].name) == ending.name)
+            return row;
+    }
+    return 0;
+}
 
 // One run of the child and what it showed.
 struct ChildRun {
@@ -170,7 +182,7 @@ TEST_P(AllocationChild, EveryWayOutEndsWithExitCodeZero) {
     ASSERT_TRUE(clean.aboutShown);
 
     const std::size_t stride = Stride();
-    const std::size_t first = 1 + static_cast<std::size_t>(&ending - kEndings) % stride;
+    const std::size_t first = 1 + RowOf(ending) % stride;
     std::size_t tried = 0;
     for (const bool lasting : {false, true}) {
         for (std::size_t k = first; k <= clean.allocations && !HasFailure(); k += stride, ++tried) {

@@ -3,6 +3,7 @@
 set(winlib_rule_sources
     ${CMAKE_CURRENT_LIST_DIR}/FormatString.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntegerText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LanguageCandidates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MessageBoxStyle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModuleNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Placement.cpp

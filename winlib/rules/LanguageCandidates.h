@@ -1,0 +1,45 @@
+// The locales that start-up looks for a language resource library under, and the file names they give.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace winlib {
+
+// A Windows language identifier (the primary language in the low ten bits, the sublanguage above
+// them), or the system's default locale.
+struct LanguageCandidate {
+    std::uint16_t language;
+    bool systemDefault;
+};
+
+// In order: the user's interface language, the default locale of its primary language, the same two
+// for the system's interface language, and last the system's default locale.
+std::array<LanguageCandidate, 5> LanguageCandidates(std::uint16_t userLanguage, std::uint16_t systemLanguage);
+
+// The program's path without its extension, the language's abbreviation, ".dll".
+std::wstring LanguageLibraryName(std::wstring_view pathStem, std::wstring_view abbreviation);
+
+// The first library that `load` gives for the candidates' file names, tried in order, or an empty
+// result. The system's default locale is called "LOC"; a candidate whose abbreviation
+// `abbreviationOf` cannot give (an empty optional) is skipped.
+template <class AbbreviationOf, class Load>
+auto FirstLanguageLibrary(std::wstring_view pathStem, std::uint16_t userLanguage,
+                          std::uint16_t systemLanguage, AbbreviationOf abbreviationOf, Load load)
+    -> decltype(load(std::wstring())) {
+    for (const auto& candidate : LanguageCandidates(userLanguage, systemLanguage)) {
+        const std::optional<std::wstring> abbreviation = candidate.systemDefault
+                                                             ? std::optional<std::wstring>(L"LOC")
+                                                             : abbreviationOf(candidate.language);
+        if (!abbreviation)
+            continue;
+        if (auto library = load(LanguageLibraryName(pathStem, *abbreviation)))
+            return library;
+    }
+    return {};
+}
+
+} // namespace winlib
