@@ -1,9 +1,7 @@
 // A message box owned by a window that is not the class library's: whatever that window answers to
 // the question for a prompt context of its own is never used as an address.
 #include "WinlibFixture.h"
-
-#include <memory>
-#include <type_traits>
+#include "ui/PlainWindow.h"
 
 namespace {
 
@@ -22,18 +20,11 @@ LRESULT CALLBACK ForeignProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-using Window = std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)>;
-
 // A plain Win32 pop-up owned by `owner` and made its last active pop-up.
-Window OpenForeignPopup(HWND owner) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = &ForeignProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"PelkForeignOwner";
-    RegisterClassW(&windowClass);
-    Window popup(CreateWindowExW(0, L"PelkForeignOwner", L"foreign", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10,
-                                 10, 200, 80, owner, nullptr, GetModuleHandleW(nullptr), nullptr),
-                 &DestroyWindow);
+ui::OwnedWindow OpenForeignPopup(HWND owner) {
+    auto popup =
+        ui::CreatePlainWindow(L"PelkForeignOwner", &ForeignProcedure, WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                              {10, 10, 200, 80}, owner, L"foreign");
     SetActiveWindow(popup.get());
     return popup;
 }
@@ -44,7 +35,7 @@ TEST_F(ForeignOwnerTest, GetsTheApplicationsPromptContextAndNothingIsWrittenThro
     CTestDlg main;
     HWND foreign = nullptr;
     harness::RunAsMainWindow(main, {[&](HWND dialog) {
-                                 const Window popup = OpenForeignPopup(dialog);
+                                 const auto popup = OpenForeignPopup(dialog);
                                  foreign = popup.get();
                                  ASSERT_EQ(GetLastActivePopup(dialog), foreign);
                                  AfxMessageBox(IDS_TEST_PROMPT);

@@ -1,6 +1,7 @@
 // A window that holds the mouse capture when help is asked for is told to cancel its mode before
 // the viewer is called, so that no capture outlives the switch to the viewer.
 #include "HelpFixture.h"
+#include "ui/PlainWindow.h"
 
 #include "winlib/StandardIds.h"
 
@@ -19,28 +20,18 @@ LRESULT CALLBACK CapturingProcedure(HWND window, UINT message, WPARAM wParam, LP
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-HWND CreateCapturingChild(HWND parent) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = &CapturingProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"PelkCapturingChild";
-    RegisterClassW(&windowClass);
-    return CreateWindowExW(0, L"PelkCapturingChild", L"", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, parent,
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
 } // namespace
 
 TEST_F(HelpTest, TheWindowWithTheCaptureCancelsItsModeBeforeTheViewerIsCalled) {
     callsAtCancel.clear();
     bool captureReleased = false;
     Run({[&](HWND dialog) {
-        const HWND child = CreateCapturingChild(dialog);
-        SetCapture(child);
-        ASSERT_EQ(GetCapture(), child);
+        const auto child = ui::CreatePlainWindow(L"PelkCapturingChild", &CapturingProcedure,
+                                                 WS_CHILD | WS_VISIBLE, {0, 0, 20, 20}, dialog);
+        SetCapture(child.get());
+        ASSERT_EQ(GetCapture(), child.get());
         SendMessageW(dialog, WM_COMMAND, ID_HELP, 0);
         captureReleased = GetCapture() == nullptr;
-        DestroyWindow(child);
     }});
 
     // The capture window's parent, the main dialog, supplies the context.
