@@ -1,18 +1,14 @@
 // Which window owns a message box, and which windows are disabled while it is up.
 #include "WinlibFixture.h"
-
-#include <memory>
-#include <type_traits>
+#include "ui/PlainWindow.h"
 
 namespace {
 
-using Popup = std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)>;
-
 // A plain pop-up window owned by `owner` and made its active pop-up.
-Popup OpenActivePopup(HWND owner) {
-    Popup popup(CreateWindowExW(0, L"STATIC", L"pop-up", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 200, 80,
-                                owner, nullptr, nullptr, nullptr),
-                &DestroyWindow);
+ui::OwnedWindow OpenActivePopup(HWND owner) {
+    ui::OwnedWindow popup(CreateWindowExW(0, L"STATIC", L"pop-up", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10,
+                                          200, 80, owner, nullptr, nullptr, nullptr),
+                          &DestroyWindow);
     SetActiveWindow(popup.get());
     return popup;
 }
@@ -56,7 +52,7 @@ TEST_F(MessageBoxOwnerTest, DisablesTheMainWindowWhileAnotherPopupOwnsTheBox) {
     HWND popupWindow = nullptr;
     boxes.WhileShown({[&](HWND) { mainEnabledDuringBox = IsWindowEnabled(main.m_hWnd) != FALSE; }});
     harness::RunAsMainWindow(main, {[&](HWND dialog) {
-                                 const Popup popup = OpenActivePopup(dialog);
+                                 const auto popup = OpenActivePopup(dialog);
                                  popupWindow = popup.get();
                                  ASSERT_EQ(GetLastActivePopup(dialog), popup.get());
                                  AfxMessageBox(L"Owned by the pop-up");

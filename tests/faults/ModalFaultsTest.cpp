@@ -3,41 +3,26 @@
 #include "dialogs/AboutDlg.h"
 #include "pelk/MainDialogFixture.h"
 
+#include <string_view>
+
 #include "leaks/ProcessResources.h"
+#include "ui/TopLevel.h"
 
 namespace {
 
 using harness::Step;
 
-std::wstring Caption(HWND window) {
-    wchar_t caption[64] = {};
-    GetWindowTextW(window, caption, 64);
-    return caption;
+// The dialogs of this thread; with a caption, only those that show it.
+int CountDialogs(const wchar_t* caption = nullptr) {
+    return ui::CountThreadWindows(GetCurrentThreadId(), [caption](HWND window) {
+        wchar_t className[16] = {};
+        GetClassNameW(window, className, 16);
+        return std::wstring_view(className) == L"#32770" &&
+               (caption == nullptr || ui::WindowText(window) == caption);
+    });
 }
 
-// The dialogs of this thread with the About box's caption, and all dialogs of this thread.
-struct DialogCount {
-    int about = 0;
-    int all = 0;
-};
-
-BOOL CALLBACK CountDialog(HWND window, LPARAM countAddress) {
-    wchar_t className[16] = {};
-    GetClassNameW(window, className, 16);
-    if (std::wstring(className) == L"#32770") {
-        auto& count = *reinterpret_cast<DialogCount*>(countAddress);
-        ++count.all;
-        if (Caption(window) == L"About pelk")
-            ++count.about;
-    }
-    return TRUE;
-}
-
-DialogCount CountDialogs() {
-    DialogCount count;
-    EnumThreadWindows(GetCurrentThreadId(), &CountDialog, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
+constexpr const wchar_t* kAboutCaption = L"About pelk";
 
 Step AddAndExpect(const wchar_t* first, const wchar_t* second, const wchar_t* sum) {
     return [=](HWND main) {
@@ -89,7 +74,7 @@ TEST_F(ModalFaultsTest, AnAboutBoxWhoseLoopLosesItsWindowEndsWithMinusOneAndLeav
         EXPECT_EQ(afterRan, test.mainSurvives);
         EXPECT_EQ(mainResult, test.mainSurvives ? IDCANCEL : -1);
         EXPECT_FALSE(IsWindow(mainWindow));
-        EXPECT_EQ(CountDialogs().all, 0) << "a dialog window was left behind";
+        EXPECT_EQ(CountDialogs(), 0) << "a dialog window was left behind";
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -112,22 +97,22 @@ TEST_F(ModalFaultsTest, AboutCommandsThatArriveWhileTheBoxRunsOpenNoSecondBox) {
     int aboutBoxesInside = 0;
     Run({[](HWND main) { PostMessageW(main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0); },
          [](HWND main) {
-             ASSERT_EQ(CountDialogs().about, 1) << "the About box did not open";
+             ASSERT_EQ(CountDialogs(kAboutCaption), 1) << "the About box did not open";
              for (int i = 0; i < 3; ++i)
                  PostMessageW(main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
          },
          [&](HWND main) {
-             aboutBoxesInside = CountDialogs().about;
+             aboutBoxesInside = CountDialogs(kAboutCaption);
              PostMessageW(GetLastActivePopup(main), WM_COMMAND, IDCANCEL, 0);
          },
          [](HWND main) {
-             EXPECT_EQ(CountDialogs().about, 0);
+             EXPECT_EQ(CountDialogs(kAboutCaption), 0);
              EXPECT_TRUE(IsWindowEnabled(main));
              // Once the box is closed the command opens one again.
              PostMessageW(main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
          },
          [](HWND main) {
-             EXPECT_EQ(CountDialogs().about, 1) << "the About command no longer works";
+             EXPECT_EQ(CountDialogs(kAboutCaption), 1) << "the About command no longer works";
              PostMessageW(GetLastActivePopup(main), WM_COMMAND, IDCANCEL, 0);
          },
          AddAndExpect(L"12", L"30", L"42")});

@@ -36,23 +36,34 @@ BOOL CALLBACK Match(HWND window, LPARAM searchAddress) {
 
 struct ThreadSearch {
     const std::function<bool(HWND)>& match;
+    bool firstOnly;
     HWND found = nullptr;
+    int count = 0;
 };
 
 BOOL CALLBACK MatchInThread(HWND window, LPARAM searchAddress) {
     auto& search = *reinterpret_cast<ThreadSearch*>(searchAddress);
     if (!search.match(window))
         return TRUE;
-    search.found = window;
-    return FALSE;
+    if (search.count++ == 0)
+        search.found = window;
+    return search.firstOnly ? FALSE : TRUE;
+}
+
+ThreadSearch SearchThread(DWORD threadId, const std::function<bool(HWND)>& match, bool firstOnly) {
+    ThreadSearch search{match, firstOnly};
+    EnumThreadWindows(threadId, MatchInThread, reinterpret_cast<LPARAM>(&search));
+    return search;
 }
 
 } // namespace
 
 HWND FindThreadWindow(DWORD threadId, const std::function<bool(HWND)>& match) {
-    ThreadSearch search{match};
-    EnumThreadWindows(threadId, MatchInThread, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return SearchThread(threadId, match, true).found;
+}
+
+int CountThreadWindows(DWORD threadId, const std::function<bool(HWND)>& match) {
+    return SearchThread(threadId, match, false).count;
 }
 
 HWND FindTopLevel(DWORD processId, const wchar_t* className, HWND owner, const wchar_t* caption) {

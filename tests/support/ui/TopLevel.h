@@ -15,5 +15,7 @@ HWND WaitForTopLevel(DWORD processId, const wchar_t* className, HWND owner, cons
 
 // The first top-level window of the thread that `match` accepts; null when none.
 HWND FindThreadWindow(DWORD threadId, const std::function<bool(HWND)>& match);
+// How many top-level windows of the thread `match` accepts.
+int CountThreadWindows(DWORD threadId, const std::function<bool(HWND)>& match);
 
 } // namespace ui
