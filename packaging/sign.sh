@@ -2,7 +2,7 @@
 # Signs a Windows program in place with Authenticode (osslsigncode, SHA-256), with the certificate and
 # private key named by PELK_SIGN_CERTIFICATE and PELK_SIGN_KEY, time-stamped by PELK_SIGN_TIMESTAMP_URL
 # when that is set. A password for the key is read from PELK_SIGN_KEY_PASSWORD and handed over on a
-# pipe, never on a command line.
+# pipe, never on a command line. OSSLSIGNCODE names the tool the build found.
 # Usage: sign.sh FILE
 set -euo pipefail
 file=$1
@@ -17,8 +17,8 @@ if [ -n "${PELK_SIGN_TIMESTAMP_URL:-}" ]; then
     options+=(-ts "$PELK_SIGN_TIMESTAMP_URL")
 fi
 if [ -n "${PELK_SIGN_KEY_PASSWORD:-}" ]; then
-    printf '%s' "$PELK_SIGN_KEY_PASSWORD" | osslsigncode "${options[@]}" -readpass - >/dev/null
+    printf '%s' "$PELK_SIGN_KEY_PASSWORD" | "${OSSLSIGNCODE:-osslsigncode}" "${options[@]}" -readpass - >/dev/null
 else
-    osslsigncode "${options[@]}" </dev/null >/dev/null
+    "${OSSLSIGNCODE:-osslsigncode}" "${options[@]}" </dev/null >/dev/null
 fi
 mv -f "$signed" "$file"
