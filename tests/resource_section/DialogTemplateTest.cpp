@@ -1,8 +1,6 @@
 // The two dialog templates, header and controls, field by field.
 #include "DialogTemplate.h"
 #include "ProgramResources.h"
-#include "resources/PelkIds.h"
-#include "winlib/StandardIds.h"
 
 #include <gtest/gtest.h>
 
@@ -28,34 +26,34 @@ struct ExpectedDialog {
 };
 
 const ExpectedDialog kDialogs[] = {
-    {IDD_ABOUTBOX,
+    {100,
      0x80C800C8,
      0,
      235,
      55,
      L"About pelk",
      {
-         {kStaticId, kStatic, std::uint16_t{IDR_MAINFRAME}, 0x50000003, 11, 17, 20, 20},
+         {kStaticId, kStatic, std::uint16_t{128}, 0x50000003, 11, 17, 20, 20},
          {kStaticId, kStatic, L"pelk Version 1.0", 0x50020080, 40, 10, 119, 8},
          {kStaticId, kStatic, L"(C) 2026 pelk developers", 0x50020000, 40, 25, 119, 8},
-         {IDOK, kButton, L"OK", 0x50030001, 178, 7, 50, 16},
+         {1, kButton, L"OK", 0x50030001, 178, 7, 50, 16},
      }},
-    {IDD_PELK_DIALOG,
+    {102,
      0x90C800C8,
      WS_EX_APPWINDOW,
      378,
      258,
      L"pelk",
      {
-         {IDOK, kButton, L"OK", 0x50010001, 321, 7, 50, 16},
-         {IDCANCEL, kButton, L"Cancel", 0x50010000, 321, 25, 50, 16},
-         {ID_HELP, kButton, L"&Help", 0x50010000, 321, 44, 50, 16},
+         {1, kButton, L"OK", 0x50010001, 321, 7, 50, 16},
+         {2, kButton, L"Cancel", 0x50010000, 321, 25, 50, 16},
+         {0xE146, kButton, L"&Help", 0x50010000, 321, 44, 50, 16},
          {kStaticId, kStatic, L"TODO: Place dialog controls here.", 0x50020001, 7, 7, 149, 8},
-         {IDC_EDIT_FIRST, kEdit, L"", 0x50810080, 7, 144, 66, 21},
-         {IDC_EDIT_SECOND, kEdit, L"", 0x50810080, 105, 142, 66, 24},
-         {IDC_RESULT, kStatic, L"Static", 0x50020000, 251, 146, 62, 22},
-         {IDC_BUTTON_ADD, kButton, L"+", 0x50010000, 201, 123, 23, 21},
-         {IDC_BUTTON_MULTIPLY, kButton, L"*", 0x50010000, 203, 162, 22, 23},
+         {1000, kEdit, L"", 0x50810080, 7, 144, 66, 21},
+         {1001, kEdit, L"", 0x50810080, 105, 142, 66, 24},
+         {1003, kStatic, L"Static", 0x50020000, 251, 146, 62, 22},
+         {1004, kButton, L"+", 0x50010000, 201, 123, 23, 21},
+         {1005, kButton, L"*", 0x50010000, 203, 162, 22, 23},
      }},
 };
 

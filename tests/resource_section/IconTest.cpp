@@ -1,7 +1,6 @@
 // The application icon: the group's directory and the layout of each of its nine images.
 #include "ByteReader.h"
 #include "ProgramResources.h"
-#include "resources/PelkIds.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +30,7 @@ DWORD uncompressedImageBytes(const IconImage& image) {
 }
 
 TEST(Icon, GroupDirectoryListsTheNineImagesInOrder) {
-    ByteReader reader(program().bytes(14, IDR_MAINFRAME, kRussian));
+    ByteReader reader(program().bytes(14, 128, kRussian));
     ASSERT_EQ(reader.remaining(), 6u + 14u * std::size(kImages));
     EXPECT_EQ(reader.u16(), 0);
     EXPECT_EQ(reader.u16(), 1) << "resource type: icon";

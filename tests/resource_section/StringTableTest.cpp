@@ -1,7 +1,6 @@
 // The string table: the program's one string, the absent title string, the library's shown texts.
 #include "ByteReader.h"
 #include "ProgramResources.h"
-#include "resources/PelkIds.h"
 #include "winlib/StandardIds.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +10,13 @@ namespace {
 constexpr WORD kStringsPerBlock = 16;
 
 TEST(StringTable, Block7HoldsOnlyTheAboutEntry) {
-    ByteReader reader(program().bytes(6, IDS_ABOUTBOX / kStringsPerBlock + 1, kRussian));
+    ByteReader reader(program().bytes(6, 101 / kStringsPerBlock + 1, kRussian));
     ASSERT_GT(reader.remaining(), 0u);
     for (WORD id = 96; id < 96 + kStringsPerBlock; ++id) {
         std::wstring text;
         for (std::uint16_t length = reader.u16(); length > 0; --length)
             text += static_cast<wchar_t>(reader.u16());
-        EXPECT_EQ(text, id == IDS_ABOUTBOX ? L"&About pelk..." : L"") << "string " << id;
+        EXPECT_EQ(text, id == 101 ? L"&About pelk..." : L"") << "string " << id;
     }
     EXPECT_EQ(reader.remaining(), 0u);
 }
@@ -30,7 +29,7 @@ TEST(StringTable, HasNoApplicationTitle) {
 
 TEST(StringTable, TextsThatTheProgramShows) {
     const std::pair<UINT, const wchar_t*> shown[] = {
-        {IDS_ABOUTBOX, L"&About pelk..."},
+        {101, L"&About pelk..."},
         {AFX_IDP_FAILED_TO_LAUNCH_HELP, L"Failed to launch help."},
         {AFX_IDP_PARSE_INT, L"Enter an integer."},
         {AFX_IDP_PARSE_INT_RANGE, L"Enter an integer between %1 and %2."},
