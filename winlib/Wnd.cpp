@@ -119,9 +119,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
     const HWND control = reinterpret_cast<HWND>(lParam);
-    // While this dialog's data exchange runs, notifications from its controls are dropped so that
-    // no exchange ever starts inside another.
-    if (control != nullptr && CurrentThreadState().exchangeWindow == m_hWnd)
+    // While this dialog's data exchange runs, its commands are dropped, from a control or sent from
+    // outside with none, so that no exchange ever starts inside another. Help without a control
+    // passes: F1 in a message box of the exchange asks for it that way.
+    if (CurrentThreadState().exchangeWindow == m_hWnd && (control != nullptr || id != ID_HELP))
         return TRUE;
     const int code = control != nullptr ? HIWORD(wParam) : 0;
     return OnCmdMsg(id, code);

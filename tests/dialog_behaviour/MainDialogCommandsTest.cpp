@@ -1,6 +1,9 @@
 // "+" and "*": read-back with validation, the arithmetic, and the write-back, case by case.
 #include "pelk/MainDialogFixture.h"
 
+#include <functional>
+#include <utility>
+
 #include "pelk/HelpContexts.h"
 #include "winlib/WinApp.h"
 
@@ -141,6 +144,38 @@ TEST_F(MainDialogTest, ClicksWhileAValidationMessageIsUpAreIgnored) {
         EXPECT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(ItemText(dialog, IDC_RESULT), L"7");
     }});
+}
+
+// Another program can send the dialog commands that come from no control; while a validation message
+// is up they must not start a second read-back inside the first.
+TEST_F(MainDialogTest, CommandsWithoutAControlWhileAValidationMessageIsUpAreIgnored) {
+    const std::pair<const char*, std::function<void(HWND dialog)>> commands[] = {
+        {"+", [](HWND dialog) { SendMessageW(dialog, WM_COMMAND, kAdd, 0); }},
+        {"OK after the entry was corrected behind the message",
+         [](HWND dialog) {
+             SetItemText(dialog, IDC_EDIT_FIRST, L"5");
+             SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+         }},
+    };
+    for (const auto& [name, send] : commands) {
+        SCOPED_TRACE(name);
+        boxes.Clear();
+        InspectablePelkDlg main;
+        bool sent = false;
+        boxes.WhileShown({[&](HWND) {
+            if (!std::exchange(sent, true))
+                send(main.m_hWnd);
+        }});
+        const INT_PTR result = harness::RunAsMainWindow(
+            main, {[](HWND dialog) {
+                       SetItemText(dialog, IDC_EDIT_FIRST, L"abc");
+                       Click(dialog, kAdd);
+                   },
+                   [](HWND dialog) { EXPECT_EQ(ItemText(dialog, IDC_RESULT), L"7"); }});
+        EXPECT_TRUE(sent);
+        EXPECT_EQ(boxes.Boxes().size(), 1u) << "a second read-back ran under the message";
+        EXPECT_EQ(result, IDCANCEL) << "the dialog ended under the message";
+    }
 }
 
 } // namespace
