@@ -117,12 +117,12 @@ INT_PTR CDialog::DoModal() {
     CWnd* mainWindow = AfxGetMainWnd();
     const HWND start = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd
                                                : (mainWindow != nullptr ? mainWindow->m_hWnd : nullptr);
-    const HWND owner = winlib::detail::ChooseOwner(start, m_pParentWnd == nullptr).owner;
-    bool enableOwner = false;
-    if (owner != nullptr && owner != GetDesktopWindow() && ::IsWindowEnabled(owner)) {
-        EnableWindow(owner, FALSE);
-        enableOwner = true;
-    }
+    const auto choice = winlib::detail::ChooseOwner(start, m_pParentWnd == nullptr);
+    const HWND owner = choice.owner;
+    // A pop-up of the top-level window can be the owner, such as the help viewer when it was active
+    // last; the top-level window is held under the dialog as well, as under a message box.
+    winlib::detail::DisabledWindow disabledOwner(owner);
+    winlib::detail::DisabledWindow disabledTopLevel(choice.topLevel != owner ? choice.topLevel : nullptr);
 
     m_template = {bytes, SizeofResource(module, resource)};
     m_nModalResult = -1;
@@ -140,8 +140,8 @@ INT_PTR CDialog::DoModal() {
     if (m_hWnd != nullptr)
         SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
-    if (enableOwner)
-        EnableWindow(owner, TRUE);
+    disabledTopLevel.Enable();
+    disabledOwner.Enable();
     if (owner != nullptr && wasActive)
         SetActiveWindow(owner);
     DestroyWindow();

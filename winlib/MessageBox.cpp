@@ -32,11 +32,8 @@ int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT helpId) {
     const auto choice =
         winlib::detail::ChooseOwner(mainWindow != nullptr ? mainWindow->m_hWnd : nullptr, true);
 
-    bool disabledTopLevel = false;
-    if (choice.topLevel != nullptr && choice.topLevel != choice.owner && IsWindowEnabled(choice.topLevel)) {
-        EnableWindow(choice.topLevel, FALSE);
-        disabledTopLevel = true;
-    }
+    winlib::detail::DisabledWindow disabledTopLevel(choice.topLevel != choice.owner ? choice.topLevel
+                                                                                    : nullptr);
     if (choice.owner != nullptr && !IsWindowEnabled(choice.owner))
         EnableWindow(choice.owner, TRUE);
 
@@ -59,7 +56,5 @@ int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT helpId) {
     }
 
     *promptContext = savedContext;
-    if (disabledTopLevel)
-        EnableWindow(choice.topLevel, TRUE);
     return result;
 }

@@ -3,6 +3,8 @@
 #include "pelk/MainDialogFixture.h"
 
 #include "Centring.h"
+#include "ui/PlainWindow.h"
+#include "ui/TopLevel.h"
 #include "winlib/WinApp.h"
 
 namespace {
@@ -17,6 +19,19 @@ HWND OpenAbout(HWND main) {
     const HWND popup = GetLastActivePopup(main);
     return popup != main && ui::WindowText(popup) == L"About pelk" ? popup : nullptr;
 }
+
+// The About boxes of this thread, whichever window owns them.
+bool IsAboutBox(HWND window) { return ui::WindowText(window) == L"About pelk"; }
+HWND FindAboutBox() { return ui::FindThreadWindow(GetCurrentThreadId(), &IsAboutBox); }
+int CountAboutBoxes() { return ui::CountThreadWindows(GetCurrentThreadId(), &IsAboutBox); }
+
+// Closes every About box, so that none is left running its loop when one too many opened.
+BOOL CALLBACK CloseIfAboutBox(HWND window, LPARAM) {
+    if (IsAboutBox(window))
+        PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    return TRUE;
+}
+void CloseAboutBoxes() { EnumThreadWindows(GetCurrentThreadId(), &CloseIfAboutBox, 0); }
 
 class AboutBoxTest : public MainDialogTest {
 protected:
@@ -113,6 +128,40 @@ TEST_F(AboutBoxTest, MainDialogIsDisabledWhileOpenAndActiveAfterKeepingItsText) 
                    EXPECT_EQ(GetFocus(), GetDlgItem(second, IDOK));
                    PressKey(VK_ESCAPE);
                }});
+}
+
+// A window that the main dialog owns and that was active last, as the help viewer is, becomes the
+// About box's owner; the main dialog must still be held under the box.
+TEST_F(AboutBoxTest, HoldsTheMainDialogWhenAWindowItOwnsWasActiveLast) {
+    ui::OwnedWindow viewer(nullptr, &DestroyWindow);
+    Run({[&](HWND main) {
+             viewer = ui::CreatePlainWindow(L"PelkViewerStandIn", &DefWindowProcW,
+                                            WS_POPUP | WS_CAPTION | WS_VISIBLE, {10, 10, 300, 200}, main,
+                                            L"viewer");
+             SetActiveWindow(viewer.get());
+             ASSERT_EQ(GetLastActivePopup(main), viewer.get());
+             PostMessageW(main, WM_SYSCOMMAND, kAboutCommand, 0);
+         },
+         [&](HWND main) {
+             const HWND about = FindAboutBox();
+             ASSERT_NE(about, nullptr) << "no About box opened";
+             EXPECT_EQ(GetWindow(about, GW_OWNER), viewer.get());
+             EXPECT_FALSE(IsWindowEnabled(viewer.get()));
+             EXPECT_FALSE(IsWindowEnabled(main)) << "the main dialog stayed enabled under the About box";
+             ui::ClickWithMouse(GetDlgItem(main, IDC_BUTTON_ADD));
+             PostMessageW(main, WM_SYSCOMMAND, kAboutCommand, 0);
+         },
+         [&](HWND main) {
+             EXPECT_EQ(ui::ItemText(main, IDC_RESULT), L"0") << "\"+\" worked beside the About box";
+             EXPECT_EQ(CountAboutBoxes(), 1) << "a second About box opened";
+             CloseAboutBoxes();
+         },
+         [&](HWND main) {
+             EXPECT_EQ(CountAboutBoxes(), 0);
+             EXPECT_TRUE(IsWindowEnabled(main));
+             EXPECT_TRUE(IsWindowEnabled(viewer.get()));
+             viewer.reset();
+         }});
 }
 
 TEST_F(AboutBoxTest, OpensCentredOverTheMainDialogAndInsideTheWorkArea) {

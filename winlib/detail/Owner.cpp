@@ -12,4 +12,17 @@ OwnerChoice ChooseOwner(HWND start, bool lastActivePopup) {
     return choice;
 }
 
+DisabledWindow::DisabledWindow(HWND window) {
+    if (window != nullptr && window != GetDesktopWindow() && IsWindowEnabled(window)) {
+        EnableWindow(window, FALSE);
+        m_window = window;
+    }
+}
+
+void DisabledWindow::Enable() {
+    if (m_window != nullptr)
+        EnableWindow(m_window, TRUE);
+    m_window = nullptr;
+}
+
 } // namespace winlib::detail
