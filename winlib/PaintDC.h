@@ -14,7 +14,7 @@ public:
     CPaintDC& operator=(const CPaintDC&) = delete;
 
     HDC GetSafeHdc() const { return m_ps.hdc; }
-    BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_ps.hdc, x, y, icon); }
+    BOOL DrawIcon(int x, int y, HICON icon);
 
     PAINTSTRUCT m_ps{};
 

@@ -51,3 +51,18 @@ inline void ExpectStands(const RECT& window, const RECT& centredOn, const RECT& 
     ExpectStandsOnAxis("vertical", window.top, window.bottom, centredOn.top, centredOn.bottom, work.top,
                        work.bottom, vertical);
 }
+
+// An icon of `iconSize` drawn from `origin` on one axis of a client area of `clientSize` stands
+// centred: the room before it is the room after it, or a pixel more when the room left over is odd.
+// An icon larger than the area hangs out on both sides, and the halving, which truncates toward
+// zero, leaves it half a pixel further on: the room before it is then one or two pixels more.
+inline void ExpectIconCentredOnAxis(const char* axis, int origin, int iconSize, int clientSize) {
+    SCOPED_TRACE(axis);
+    const int roomBefore = origin;
+    const int roomAfter = clientSize - (origin + iconSize);
+    const int leastExcess = iconSize <= clientSize ? 0 : 1;
+    EXPECT_GE(roomBefore - roomAfter, leastExcess)
+        << "an icon of " << iconSize << " drawn at " << origin << " in " << clientSize << " is not centred";
+    EXPECT_LE(roomBefore - roomAfter, leastExcess + 1)
+        << "an icon of " << iconSize << " drawn at " << origin << " in " << clientSize << " is not centred";
+}

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "Centring.h"
+#include "harness/ReplacedSystemCalls.h"
 #include "winlib/StandardIds.h"
 
 namespace {
@@ -158,6 +159,45 @@ TEST_F(MainDialogTest, MinimisedPaintingErasesTheBackgroundUnderTheIcon) {
          },
          [](HWND dialog) { ShowWindow(dialog, SW_RESTORE); },
          [](HWND dialog) { EXPECT_FALSE(IsIconic(dialog)); }});
+}
+
+struct DrawnIcon {
+    int x;
+    int y;
+    HICON icon;
+};
+
+std::vector<DrawnIcon> drawnIcons;
+
+BOOL WINAPI RecordDrawnIcon(HDC dc, int x, int y, HICON icon) {
+    drawnIcons.push_back({x, y, icon});
+    return DrawIcon(dc, x, y, icon);
+}
+
+TEST_F(MainDialogTest, MinimisedPaintingDrawsTheIconCentredInTheClientArea) {
+    winlib::detail::SystemCalls recording;
+    recording.drawIcon = &RecordDrawnIcon;
+    const harness::ReplacedSystemCalls replaced(recording);
+    Run({[](HWND dialog) { ShowWindow(dialog, SW_MINIMIZE); },
+         [&](HWND dialog) {
+             ASSERT_TRUE(IsIconic(dialog));
+             drawnIcons.clear();
+             SendMessageW(dialog, WM_PAINT, 0, 0);
+             RECT client{};
+             GetClientRect(dialog, &client);
+             ASSERT_EQ(drawnIcons.size(), 1u) << "the icon was not drawn exactly once";
+             EXPECT_EQ(drawnIcons[0].icon, dlg.m_hIcon);
+             ExpectIconCentredOnAxis("horizontal", drawnIcons[0].x, GetSystemMetrics(SM_CXICON),
+                                     client.right - client.left);
+             ExpectIconCentredOnAxis("vertical", drawnIcons[0].y, GetSystemMetrics(SM_CYICON),
+                                     client.bottom - client.top);
+         },
+         [](HWND dialog) { ShowWindow(dialog, SW_RESTORE); },
+         [](HWND dialog) {
+             drawnIcons.clear();
+             SendMessageW(dialog, WM_PAINT, 0, 0);
+             EXPECT_TRUE(drawnIcons.empty()) << "the icon was drawn over the restored dialog";
+         }});
 }
 
 // ---- endings ----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
-// The window-system calls whose failure cannot be provoked from outside the process. The class
-// library makes them through this table; only tests put other functions in it.
+// The window-system calls whose failure cannot be provoked, or whose effect cannot be seen, from
+// outside the process. The class library makes them through this table; only tests put other
+// functions in it.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,8 @@ struct SystemCalls {
     decltype(&::SetWindowsHookExW) setWindowsHook = &::SetWindowsHookExW;
     decltype(&::CreateDialogIndirectParamW) createDialogIndirect = &::CreateDialogIndirectParamW;
     decltype(&::MessageBoxW) messageBox = &::MessageBoxW;
+    // A minimised window may have no area left on the screen to show where its icon was drawn.
+    decltype(&::DrawIcon) drawIcon = &::DrawIcon;
 };
 
 const SystemCalls& System();
