@@ -1,4 +1,4 @@
-// The window-system calls whose failure cannot be provoked from outside the process. The class
+// The system calls whose failure or answer cannot be provoked from outside the process. The class
 // library makes them through this table; only tests put other functions in it.
 #pragma once
 
@@ -10,6 +10,9 @@ struct SystemCalls {
     decltype(&::SetWindowsHookExW) setWindowsHook = &::SetWindowsHookExW;
     decltype(&::CreateDialogIndirectParamW) createDialogIndirect = &::CreateDialogIndirectParamW;
     decltype(&::MessageBoxW) messageBox = &::MessageBoxW;
+    // The interface languages that name the language library; a process cannot set them for itself.
+    decltype(&::GetUserDefaultUILanguage) userInterfaceLanguage = &::GetUserDefaultUILanguage;
+    decltype(&::GetSystemDefaultUILanguage) systemInterfaceLanguage = &::GetSystemDefaultUILanguage;
 };
 
 const SystemCalls& System();
