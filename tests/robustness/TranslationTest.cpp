@@ -16,6 +16,7 @@ namespace {
 struct Translation {
     const char* name;
     LANGID language;
+    BYTE charset; // of the system font on a system in that language
     std::wstring abbreviation;
     std::wstring ok;
     std::wstring cancel;
@@ -29,16 +30,16 @@ struct Translation {
 
 const std::vector<Translation>& Translations() {
     static const std::vector<Translation> translations = {
-        {"German", 0x0407, L"DEU", L"OK", L"Abbrechen", L"&Hilfe", L"&Info über pelk...", L"Info über pelk",
+        {"German", 0x0407, ANSI_CHARSET, L"DEU", L"OK", L"Abbrechen", L"&Hilfe", L"&Info über pelk...", L"Info über pelk",
          L"pelk Version 1.0", L"Geben Sie eine ganze Zahl ein.",
          L"Geben Sie eine ganze Zahl zwischen 0 und 99 ein."},
-        {"French", 0x040C, L"FRA", L"OK", L"Annuler", L"&Aide", L"À &propos de pelk...", L"À propos de pelk",
+        {"French", 0x040C, ANSI_CHARSET, L"FRA", L"OK", L"Annuler", L"&Aide", L"À &propos de pelk...", L"À propos de pelk",
          L"pelk version 1.0", L"Entrez un nombre entier.", L"Entrez un nombre entier compris entre 0 et 99."},
-        {"Spanish", 0x0C0A, L"ESN", L"Aceptar", L"Cancelar", L"Ay&uda", L"&Acerca de pelk...", L"Acerca de pelk",
+        {"Spanish", 0x0C0A, ANSI_CHARSET, L"ESN", L"Aceptar", L"Cancelar", L"Ay&uda", L"&Acerca de pelk...", L"Acerca de pelk",
          L"pelk versión 1.0", L"Escriba un número entero.", L"Escriba un número entero entre 0 y 99."},
-        {"Russian", 0x0419, L"RUS", L"ОК", L"Отмена", L"&Справка", L"&О программе pelk...", L"О программе pelk",
+        {"Russian", 0x0419, RUSSIAN_CHARSET, L"RUS", L"ОК", L"Отмена", L"&Справка", L"&О программе pelk...", L"О программе pelk",
          L"pelk, версия 1.0", L"Введите целое число.", L"Введите целое число от 0 до 99."},
-        {"Japanese", 0x0411, L"JPN", L"OK", L"キャンセル", L"ヘルプ(&H)", L"バージョン情報(&A)...",
+        {"Japanese", 0x0411, SHIFTJIS_CHARSET, L"JPN", L"OK", L"キャンセル", L"ヘルプ(&H)", L"バージョン情報(&A)...",
          L"pelk のバージョン情報", L"pelk バージョン 1.0", L"整数を入力してください。",
          L"0 から 99 までの整数を入力してください。"},
     };
@@ -148,6 +149,24 @@ private:
     HMODULE m_module;
 };
 
+// A font made for a measurement, deleted with its owner.
+class MeasuringFont {
+public:
+    MeasuringFont(HFONT like, BYTE charset) {
+        LOGFONTW description{};
+        GetObjectW(like, sizeof description, &description);
+        description.lfCharSet = charset;
+        m_font = CreateFontIndirectW(&description);
+    }
+    MeasuringFont(const MeasuringFont&) = delete;
+    MeasuringFont& operator=(const MeasuringFont&) = delete;
+    ~MeasuringFont() { DeleteObject(m_font); }
+    HFONT Get() const { return m_font; }
+
+private:
+    HFONT m_font;
+};
+
 INT_PTR CALLBACK InertDialog(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
 std::wstring ClassOf(HWND window) {
@@ -156,15 +175,33 @@ std::wstring ClassOf(HWND window) {
     return name;
 }
 
-std::wstring FaceOf(HDC dc) {
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    return face;
+// A font's dialog base units: the average width of the Latin letters, and the line height.
+SIZE BaseUnits(HDC dc) {
+    SIZE letters{};
+    GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+// How a control draws its text: the format for DrawText and the room it keeps around the text;
+// none for a control without text of its own.
+std::optional<std::pair<UINT, int>> TextFormat(HWND control) {
+    const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+    const std::wstring kind = ClassOf(control);
+    // A push button draws its text inside its edge and its focus rectangle.
+    if (kind == L"Button")
+        return std::pair{UINT{DT_CALCRECT | DT_SINGLELINE}, 2 * (GetSystemMetrics(SM_CXEDGE) + 2)};
+    if (kind == L"Static" && (style & SS_TYPEMASK) <= SS_RIGHT)
+        return std::pair{DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | ((style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0u), 0};
+    return std::nullopt;
 }
 
 // The texts of a dialog made from `module`'s template that do not fit their controls, each with the
-// room it needs and the room it has, measured in the control's own font as the control draws it.
-std::vector<std::string> CutOffTexts(HMODULE module, int templateId) {
+// room it needs and the room it has, measured as the control draws it: in the control's own font, or
+// in that font made for `charset`, with the controls scaled by that font's dialog base units, as a
+// system whose font has that character set lays the dialog out.
+std::vector<std::string> CutOffTexts(HMODULE module, int templateId, std::optional<BYTE> charset) {
     std::vector<std::string> cutOff;
     const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(templateId), RT_DIALOG);
     if (found == nullptr)
@@ -173,30 +210,31 @@ std::vector<std::string> CutOffTexts(HMODULE module, int templateId) {
     const HWND dialog = CreateDialogIndirectParamW(module, dialogTemplate, nullptr, &InertDialog, 0);
     if (dialog == nullptr)
         return {"the dialog " + std::to_string(templateId) + " could not be made"};
+    RECT dialogUnits{0, 0, 4, 8};
+    MapDialogRect(dialog, &dialogUnits);
     for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
         const std::wstring text = ui::WindowText(control);
-        const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
-        const std::wstring kind = ClassOf(control);
-        UINT format = DT_CALCRECT;
-        int margin = 0;
-        if (kind == L"Button") {
-            // A push button draws its text inside its edge and its focus rectangle.
-            format |= DT_SINGLELINE;
-            margin = 2 * (GetSystemMetrics(SM_CXEDGE) + 2);
-        } else if (kind == L"Static" && (style & SS_TYPEMASK) <= SS_RIGHT) {
-            format |= DT_WORDBREAK | DT_EXPANDTABS | ((style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0);
-        } else {
+        const auto format = TextFormat(control);
+        if (!format || text.empty())
             continue;
-        }
-        if (text.empty())
-            continue;
+        const auto [flags, margin] = *format;
+        const auto ownFont = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        std::optional<MeasuringFont> charsetFont;
+        if (charset)
+            charsetFont.emplace(ownFont, *charset);
+        const HDC dc = GetDC(control);
+        const HGDIOBJ previous = SelectObject(dc, charsetFont ? charsetFont->Get() : ownFont);
         RECT room{};
         GetClientRect(control, &room);
-        const HDC dc = GetDC(control);
-        const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        if (charsetFont) {
+            const SIZE units = BaseUnits(dc);
+            room.right = MulDiv(room.right, units.cx, dialogUnits.right);
+            room.bottom = MulDiv(room.bottom, units.cy, dialogUnits.bottom);
+        }
         RECT need{0, 0, room.right - margin, 0};
-        DrawTextW(dc, text.c_str(), -1, &need, format);
-        const std::wstring face = FaceOf(dc);
+        DrawTextW(dc, text.c_str(), -1, &need, flags);
+        wchar_t face[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, face);
         SelectObject(dc, previous);
         ReleaseDC(control, dc);
         if (need.right + margin > room.right || need.bottom > room.bottom)
@@ -209,15 +247,23 @@ std::vector<std::string> CutOffTexts(HMODULE module, int templateId) {
     return cutOff;
 }
 
-// English is the control case: the program's own dialogs fit as they were laid out.
+// English is the control case: the program's own dialogs fit as they were laid out. Each language
+// is measured twice: in the dialog's font as this system makes it, and in that font for the
+// language's own character set, which is what a system in that language substitutes for the
+// dialog font (a Japanese one on Japanese Windows, where Latin systems use Tahoma; Wine takes a
+// font of the host that has the glyphs).
 TEST(TranslatedText, FitsEveryControlOfBothDialogs) {
     struct Source {
         std::string name;
         std::wstring file;
+        std::optional<BYTE> charset;
     };
-    std::vector<Source> sources = {{"English", L""}};
-    for (const auto& translation : Translations())
-        sources.push_back({translation.name, Folder() + LibraryFile(translation)});
+    std::vector<Source> sources = {{"English", L"", std::nullopt}};
+    for (const auto& translation : Translations()) {
+        sources.push_back({translation.name, Folder() + LibraryFile(translation), std::nullopt});
+        sources.push_back({std::string(translation.name) + " in its own character set",
+                           Folder() + LibraryFile(translation), translation.charset});
+    }
     for (const auto& source : sources) {
         std::optional<ResourceLibrary> library;
         if (!source.file.empty())
@@ -225,7 +271,7 @@ TEST(TranslatedText, FitsEveryControlOfBothDialogs) {
         const HMODULE module = library ? library->Get() : GetModuleHandleW(nullptr);
         ASSERT_NE(module, nullptr) << source.name;
         for (const int templateId : {IDD_PELK_DIALOG, IDD_ABOUTBOX}) {
-            for (const auto& fault : CutOffTexts(module, templateId))
+            for (const auto& fault : CutOffTexts(module, templateId, source.charset))
                 ADD_FAILURE() << source.name << ", dialog " << templateId << ": " << fault;
         }
     }
