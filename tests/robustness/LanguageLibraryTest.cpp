@@ -123,32 +123,32 @@ TEST_F(LanguageLibrary, SuppliesDialogsStringsAndIconButNotTheApplicationName) {
     std::wstring aboutCaption;
     HICON aboutIcon = nullptr;
     harness::RunAsMainWindow(
-        translated,
-        {
-            [&](HWND dialog) {
-                EXPECT_EQ(ui::WindowText(dialog), kLibraryCaption);
-                EXPECT_EQ(CentreColour(translated.m_hIcon), kLibraryIconColour);
-                EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0)),
-                          translated.m_hIcon);
-                wchar_t entry[64] = {};
-                GetMenuStringW(GetSystemMenu(dialog, FALSE), IDM_ABOUTBOX, entry, 64, MF_BYCOMMAND);
-                EXPECT_EQ(std::wstring(entry), kLibraryEntry);
-                ui::SetItemText(dialog, IDC_EDIT_FIRST, L"abc");
-                ui::Click(dialog, IDC_BUTTON_ADD);
-                ui::SetItemText(dialog, IDC_EDIT_FIRST, L"150");
-                ui::Click(dialog, IDC_BUTTON_ADD);
-                PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-            },
-            [&](HWND dialog) {
-                const HWND about = GetActiveWindow();
-                ASSERT_NE(about, dialog) << "the About box did not open";
-                aboutCaption = ui::WindowText(about);
-                const HWND iconControl = FindWindowExW(about, nullptr, L"Static", nullptr);
-                aboutIcon = reinterpret_cast<HICON>(SendMessageW(iconControl, STM_GETICON, 0, 0));
-                EXPECT_EQ(CentreColour(aboutIcon), kLibraryIconColour);
-                PostMessageW(about, WM_COMMAND, IDOK, 0);
-            },
-        });
+        translated, {
+                        [&](HWND dialog) {
+                            EXPECT_EQ(ui::WindowText(dialog), kLibraryCaption);
+                            EXPECT_EQ(CentreColour(translated.m_hIcon), kLibraryIconColour);
+                            EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0)),
+                                      translated.m_hIcon);
+                            wchar_t entry[64] = {};
+                            GetMenuStringW(GetSystemMenu(dialog, FALSE), IDM_ABOUTBOX, entry, 64,
+                                           MF_BYCOMMAND);
+                            EXPECT_EQ(std::wstring(entry), kLibraryEntry);
+                            ui::SetItemText(dialog, IDC_EDIT_FIRST, L"abc");
+                            ui::Click(dialog, IDC_BUTTON_ADD);
+                            ui::SetItemText(dialog, IDC_EDIT_FIRST, L"150");
+                            ui::Click(dialog, IDC_BUTTON_ADD);
+                            PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+                        },
+                        [&](HWND dialog) {
+                            const HWND about = GetActiveWindow();
+                            ASSERT_NE(about, dialog) << "the About box did not open";
+                            aboutCaption = ui::WindowText(about);
+                            const HWND iconControl = FindWindowExW(about, nullptr, L"Static", nullptr);
+                            aboutIcon = reinterpret_cast<HICON>(SendMessageW(iconControl, STM_GETICON, 0, 0));
+                            EXPECT_EQ(CentreColour(aboutIcon), kLibraryIconColour);
+                            PostMessageW(about, WM_COMMAND, IDOK, 0);
+                        },
+                    });
     EXPECT_EQ(aboutCaption, L"About the language library");
     EXPECT_NE(aboutIcon, nullptr) << "the About box's icon control shows nothing";
     ASSERT_EQ(boxes.Boxes().size(), 2u);
@@ -183,7 +183,9 @@ TEST_F(LanguageLibrary, CandidatesAreTriedUserFirstThroughTheRealLookup) {
         std::wstring entry;
     };
     const Case cases[] = {
-        {"the user's language", {{kGerman, L"DEA"}, {kFrench, L"FRC"}, {kResourceOnly, L"LOC"}}, kGermanEntry},
+        {"the user's language",
+         {{kGerman, L"DEA"}, {kFrench, L"FRC"}, {kResourceOnly, L"LOC"}},
+         kGermanEntry},
         {"the user's primary default", {{kGerman, L"DEU"}, {kFrench, L"FRC"}}, kGermanEntry},
         {"the system's language", {{kFrench, L"FRC"}, {kResourceOnly, L"LOC"}}, kFrenchEntry},
         {"the system's primary default", {{kFrench, L"FRA"}, {kResourceOnly, L"LOC"}}, kFrenchEntry},

@@ -30,18 +30,21 @@ struct Translation {
 
 const std::vector<Translation>& Translations() {
     static const std::vector<Translation> translations = {
-        {"German", 0x0407, ANSI_CHARSET, L"DEU", L"OK", L"Abbrechen", L"&Hilfe", L"&Info über pelk...", L"Info über pelk",
-         L"pelk Version 1.0", L"Geben Sie eine ganze Zahl ein.",
+        {"German", 0x0407, ANSI_CHARSET, L"DEU", L"OK", L"Abbrechen", L"&Hilfe", L"&Info über pelk...",
+         L"Info über pelk", L"pelk Version 1.0", L"Geben Sie eine ganze Zahl ein.",
          L"Geben Sie eine ganze Zahl zwischen 0 und 99 ein."},
-        {"French", 0x040C, ANSI_CHARSET, L"FRA", L"OK", L"Annuler", L"&Aide", L"À &propos de pelk...", L"À propos de pelk",
-         L"pelk version 1.0", L"Entrez un nombre entier.", L"Entrez un nombre entier compris entre 0 et 99."},
-        {"Spanish", 0x0C0A, ANSI_CHARSET, L"ESN", L"Aceptar", L"Cancelar", L"Ay&uda", L"&Acerca de pelk...", L"Acerca de pelk",
-         L"pelk versión 1.0", L"Escriba un número entero.", L"Escriba un número entero entre 0 y 99."},
-        {"Russian", 0x0419, RUSSIAN_CHARSET, L"RUS", L"ОК", L"Отмена", L"&Справка", L"&О программе pelk...", L"О программе pelk",
-         L"pelk, версия 1.0", L"Введите целое число.", L"Введите целое число от 0 до 99."},
-        {"Japanese", 0x0411, SHIFTJIS_CHARSET, L"JPN", L"OK", L"キャンセル", L"ヘルプ(&H)", L"バージョン情報(&A)...",
-         L"pelk のバージョン情報", L"pelk バージョン 1.0", L"整数を入力してください。",
-         L"0 から 99 までの整数を入力してください。"},
+        {"French", 0x040C, ANSI_CHARSET, L"FRA", L"OK", L"Annuler", L"&Aide", L"À &propos de pelk...",
+         L"À propos de pelk", L"pelk version 1.0", L"Entrez un nombre entier.",
+         L"Entrez un nombre entier compris entre 0 et 99."},
+        {"Spanish", 0x0C0A, ANSI_CHARSET, L"ESN", L"Aceptar", L"Cancelar", L"Ay&uda", L"&Acerca de pelk...",
+         L"Acerca de pelk", L"pelk versión 1.0", L"Escriba un número entero.",
+         L"Escriba un número entero entre 0 y 99."},
+        {"Russian", 0x0419, RUSSIAN_CHARSET, L"RUS", L"ОК", L"Отмена", L"&Справка", L"&О программе pelk...",
+         L"О программе pelk", L"pelk, версия 1.0", L"Введите целое число.",
+         L"Введите целое число от 0 до 99."},
+        {"Japanese", 0x0411, SHIFTJIS_CHARSET, L"JPN", L"OK", L"キャンセル", L"ヘルプ(&H)",
+         L"バージョン情報(&A)...", L"pelk のバージョン情報", L"pelk バージョン 1.0",
+         L"整数を入力してください。", L"0 から 99 までの整数を入力してください。"},
     };
     return translations;
 }
@@ -112,8 +115,8 @@ TEST_F(TranslatedPelk, ShowsItsDialogsAboutEntryAndMessagesInTheUsersLanguage) {
                     const HWND about = GetActiveWindow();
                     ASSERT_NE(about, dialog) << "the About box did not open";
                     aboutCaption = ui::WindowText(about);
-                    aboutVersion = ui::WindowText(FindWindowExW(about, FindWindowExW(about, nullptr, L"Static", nullptr),
-                                                                L"Static", nullptr));
+                    aboutVersion = ui::WindowText(FindWindowExW(
+                        about, FindWindowExW(about, nullptr, L"Static", nullptr), L"Static", nullptr));
                     aboutOk = ui::ItemText(about, IDOK);
                     PostMessageW(about, WM_COMMAND, IDOK, 0);
                 },
@@ -130,13 +133,61 @@ TEST_F(TranslatedPelk, ShowsItsDialogsAboutEntryAndMessagesInTheUsersLanguage) {
     }
 }
 
+// With the help file that the build put beside this program, help opens from the translated
+// dialogs as from the program's own: each request opens the viewer, and no failure is shown. Wine's
+// viewer opens only at a context that the file maps, so under Wine this also holds the contexts.
+TEST_F(TranslatedPelk, HelpButtonAndF1OpenTheHelpFileFromTheTranslatedDialogs) {
+    const std::wstring helpFile = Folder() + L"pelk.CHM";
+    if (GetFileAttributesW(helpFile.c_str()) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "built without the help file";
+    const std::wstring programHelpFile = theApp.m_strHelpFilePath;
+    theApp.m_strHelpFilePath = helpFile;
+    Start(Translations().front());
+
+    std::vector<std::string> unanswered;
+    // Closes the viewer that `request` opened, so that the next request must open its own.
+    const auto closeViewer = [&unanswered](const char* request) {
+        const HWND viewer = FindWindowW(L"HH Parent", nullptr);
+        if (viewer == nullptr) {
+            unanswered.push_back(request);
+            return;
+        }
+        SendMessageW(viewer, WM_CLOSE, 0, 0);
+        if (FindWindowW(L"HH Parent", nullptr) != nullptr)
+            unanswered.push_back(std::string(request) + " (its viewer did not close)");
+    };
+    InspectablePelkDlg translated;
+    harness::RunAsMainWindow(translated, {
+                                             [](HWND dialog) { ui::Click(dialog, ID_HELP); },
+                                             [&](HWND dialog) {
+                                                 closeViewer("the Help button");
+                                                 SetForegroundWindow(dialog);
+                                                 SetFocus(GetDlgItem(dialog, IDC_EDIT_FIRST));
+                                                 ui::PressKey(VK_F1);
+                                             },
+                                             [&](HWND dialog) {
+                                                 closeViewer("F1 in the main dialog");
+                                                 PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+                                             },
+                                             [](HWND) { ui::PressKey(VK_F1); },
+                                             [&](HWND) {
+                                                 closeViewer("F1 in the About box");
+                                                 PostMessageW(GetActiveWindow(), WM_COMMAND, IDOK, 0);
+                                             },
+                                         });
+    theApp.m_strHelpFilePath = programHelpFile;
+    EXPECT_TRUE(unanswered.empty()) << "no viewer for " << unanswered.front();
+    EXPECT_TRUE(boxes.Boxes().empty()) << "shown: " << harness::Narrow(boxes.Boxes().front().text);
+}
+
 // ---- room for the texts -------------------------------------------------------------------------
 
 // A loaded library, freed with its owner.
 class ResourceLibrary {
 public:
     explicit ResourceLibrary(const std::wstring& file)
-        : m_module(LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
+        : m_module(LoadLibraryExW(file.c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
     ResourceLibrary(const ResourceLibrary&) = delete;
     ResourceLibrary& operator=(const ResourceLibrary&) = delete;
     ~ResourceLibrary() {
@@ -193,7 +244,8 @@ std::optional<std::pair<UINT, int>> TextFormat(HWND control) {
     if (kind == L"Button")
         return std::pair{UINT{DT_CALCRECT | DT_SINGLELINE}, 2 * (GetSystemMetrics(SM_CXEDGE) + 2)};
     if (kind == L"Static" && (style & SS_TYPEMASK) <= SS_RIGHT)
-        return std::pair{DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | ((style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0u), 0};
+        return std::pair{
+            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | ((style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0u), 0};
     return std::nullopt;
 }
 
@@ -212,7 +264,8 @@ std::vector<std::string> CutOffTexts(HMODULE module, int templateId, std::option
         return {"the dialog " + std::to_string(templateId) + " could not be made"};
     RECT dialogUnits{0, 0, 4, 8};
     MapDialogRect(dialog, &dialogUnits);
-    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
+    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
         const std::wstring text = ui::WindowText(control);
         const auto format = TextFormat(control);
         if (!format || text.empty())
@@ -238,8 +291,8 @@ std::vector<std::string> CutOffTexts(HMODULE module, int templateId, std::option
         SelectObject(dc, previous);
         ReleaseDC(control, dc);
         if (need.right + margin > room.right || need.bottom > room.bottom)
-            cutOff.push_back("control " + std::to_string(GetDlgCtrlID(control)) + " \"" + harness::Narrow(text) +
-                             "\" needs " + std::to_string(need.right + margin) + "x" +
+            cutOff.push_back("control " + std::to_string(GetDlgCtrlID(control)) + " \"" +
+                             harness::Narrow(text) + "\" needs " + std::to_string(need.right + margin) + "x" +
                              std::to_string(need.bottom) + " pixels in " + harness::Narrow(face) + ", has " +
                              std::to_string(room.right) + "x" + std::to_string(room.bottom));
     }

@@ -119,8 +119,8 @@ HMODULE LoadLanguageLibrary(HINSTANCE program) {
     // A library named after a language must be in it; "LOC" is the system's own choice and may hold
     // any language.
     const auto load = [program](const std::wstring& file, const LanguageCandidate& candidate) -> HMODULE {
-        LoadedLibrary library(LoadLibraryExW(file.c_str(), nullptr,
-                                             LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+        LoadedLibrary library(
+            LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
         if (library.Get() == nullptr || !HoldsEverythingOf(program, library.Get()))
             return nullptr;
         if (!candidate.systemDefault && !DialogsAreIn(library.Get(), candidate.language))
