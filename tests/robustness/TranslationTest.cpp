@@ -26,25 +26,27 @@ struct Translation {
     std::wstring version;
     std::wstring parseMessage;
     std::wstring rangeMessage;
+    std::wstring helpFailedMessage;
 };
 
 const std::vector<Translation>& Translations() {
     static const std::vector<Translation> translations = {
         {"German", 0x0407, ANSI_CHARSET, L"DEU", L"OK", L"Abbrechen", L"&Hilfe", L"&Info über pelk...",
          L"Info über pelk", L"pelk Version 1.0", L"Geben Sie eine ganze Zahl ein.",
-         L"Geben Sie eine ganze Zahl zwischen 0 und 99 ein."},
+         L"Geben Sie eine ganze Zahl zwischen 0 und 99 ein.", L"Die Hilfe konnte nicht gestartet werden."},
         {"French", 0x040C, ANSI_CHARSET, L"FRA", L"OK", L"Annuler", L"&Aide", L"À &propos de pelk...",
          L"À propos de pelk", L"pelk version 1.0", L"Entrez un nombre entier.",
-         L"Entrez un nombre entier compris entre 0 et 99."},
+         L"Entrez un nombre entier compris entre 0 et 99.", L"Impossible de lancer l'aide."},
         {"Spanish", 0x0C0A, ANSI_CHARSET, L"ESN", L"Aceptar", L"Cancelar", L"Ay&uda", L"&Acerca de pelk...",
          L"Acerca de pelk", L"pelk versión 1.0", L"Escriba un número entero.",
-         L"Escriba un número entero entre 0 y 99."},
+         L"Escriba un número entero entre 0 y 99.", L"No se pudo iniciar la Ayuda."},
         {"Russian", 0x0419, RUSSIAN_CHARSET, L"RUS", L"ОК", L"Отмена", L"&Справка", L"&О программе pelk...",
          L"О программе pelk", L"pelk, версия 1.0", L"Введите целое число.",
-         L"Введите целое число от 0 до 99."},
+         L"Введите целое число от 0 до 99.", L"Не удалось запустить справку."},
         {"Japanese", 0x0411, SHIFTJIS_CHARSET, L"JPN", L"OK", L"キャンセル", L"ヘルプ(&H)",
          L"バージョン情報(&A)...", L"pelk のバージョン情報", L"pelk バージョン 1.0",
-         L"整数を入力してください。", L"0 から 99 までの整数を入力してください。"},
+         L"整数を入力してください。", L"0 から 99 までの整数を入力してください。",
+         L"ヘルプを起動できませんでした。"},
     };
     return translations;
 }
@@ -87,6 +89,9 @@ std::wstring MenuText(HMENU menu, UINT command) {
 }
 
 TEST_F(TranslatedPelk, ShowsItsDialogsAboutEntryAndMessagesInTheUsersLanguage) {
+    // Help without its file is the one way to its failure message.
+    const std::wstring programHelpFile = theApp.m_strHelpFilePath;
+    theApp.m_strHelpFilePath = Folder() + L"absent.CHM";
     for (const auto& translation : Translations()) {
         SCOPED_TRACE(translation.name);
         Start(translation);
@@ -109,6 +114,7 @@ TEST_F(TranslatedPelk, ShowsItsDialogsAboutEntryAndMessagesInTheUsersLanguage) {
                     ui::Click(dialog, IDC_BUTTON_ADD);
                     ui::SetItemText(dialog, IDC_EDIT_FIRST, L"150");
                     ui::Click(dialog, IDC_BUTTON_MULTIPLY);
+                    ui::Click(dialog, ID_HELP);
                     PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
                 },
                 [&](HWND dialog) {
@@ -124,13 +130,15 @@ TEST_F(TranslatedPelk, ShowsItsDialogsAboutEntryAndMessagesInTheUsersLanguage) {
         EXPECT_EQ(aboutCaption, translation.aboutCaption);
         EXPECT_EQ(aboutVersion, translation.version);
         EXPECT_EQ(aboutOk, translation.ok);
-        ASSERT_EQ(boxes.Boxes().size(), 2u);
+        ASSERT_EQ(boxes.Boxes().size(), 3u);
         EXPECT_EQ(boxes.Boxes()[0].text, translation.parseMessage);
         EXPECT_EQ(boxes.Boxes()[1].text, translation.rangeMessage);
+        EXPECT_EQ(boxes.Boxes()[2].text, translation.helpFailedMessage);
         for (const auto& box : boxes.Boxes())
             EXPECT_EQ(box.caption, appName) << "the application name came from the library";
         TearDown();
     }
+    theApp.m_strHelpFilePath = programHelpFile;
 }
 
 // With the help file that the build put beside this program, help opens from the translated
