@@ -150,42 +150,46 @@ TEST_F(TranslatedPelk, HelpButtonAndF1OpenTheHelpFileFromTheTranslatedDialogs) {
         GTEST_SKIP() << "built without the help file";
     const std::wstring programHelpFile = theApp.m_strHelpFilePath;
     theApp.m_strHelpFilePath = helpFile;
-    Start(Translations().front());
+    for (const auto& translation : Translations()) {
+        Start(translation);
 
-    std::vector<std::string> unanswered;
-    // Closes the viewer that `request` opened, so that the next request must open its own.
-    const auto closeViewer = [&unanswered](const char* request) {
-        const HWND viewer = FindWindowW(L"HH Parent", nullptr);
-        if (viewer == nullptr) {
-            unanswered.push_back(request);
-            return;
-        }
-        SendMessageW(viewer, WM_CLOSE, 0, 0);
-        if (FindWindowW(L"HH Parent", nullptr) != nullptr)
-            unanswered.push_back(std::string(request) + " (its viewer did not close)");
-    };
-    InspectablePelkDlg translated;
-    harness::RunAsMainWindow(translated, {
-                                             [](HWND dialog) { ui::Click(dialog, ID_HELP); },
-                                             [&](HWND dialog) {
-                                                 closeViewer("the Help button");
-                                                 SetForegroundWindow(dialog);
-                                                 SetFocus(GetDlgItem(dialog, IDC_EDIT_FIRST));
-                                                 ui::PressKey(VK_F1);
-                                             },
-                                             [&](HWND dialog) {
-                                                 closeViewer("F1 in the main dialog");
-                                                 PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-                                             },
-                                             [](HWND) { ui::PressKey(VK_F1); },
-                                             [&](HWND) {
-                                                 closeViewer("F1 in the About box");
-                                                 PostMessageW(GetActiveWindow(), WM_COMMAND, IDOK, 0);
-                                             },
-                                         });
+        std::vector<std::string> unanswered;
+        // Closes the viewer that `request` opened, so that the next request must open its own.
+        const auto closeViewer = [&unanswered](const char* request) {
+            const HWND viewer = FindWindowW(L"HH Parent", nullptr);
+            if (viewer == nullptr) {
+                unanswered.push_back(request);
+                return;
+            }
+            SendMessageW(viewer, WM_CLOSE, 0, 0);
+            if (FindWindowW(L"HH Parent", nullptr) != nullptr)
+                unanswered.push_back(std::string(request) + " (its viewer did not close)");
+        };
+        InspectablePelkDlg translated;
+        harness::RunAsMainWindow(translated, {
+                                                 [](HWND dialog) { ui::Click(dialog, ID_HELP); },
+                                                 [&](HWND dialog) {
+                                                     closeViewer("the Help button");
+                                                     SetForegroundWindow(dialog);
+                                                     SetFocus(GetDlgItem(dialog, IDC_EDIT_FIRST));
+                                                     ui::PressKey(VK_F1);
+                                                 },
+                                                 [&](HWND dialog) {
+                                                     closeViewer("F1 in the main dialog");
+                                                     PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+                                                 },
+                                                 [](HWND) { ui::PressKey(VK_F1); },
+                                                 [&](HWND) {
+                                                     closeViewer("F1 in the About box");
+                                                     PostMessageW(GetActiveWindow(), WM_COMMAND, IDOK, 0);
+                                                 },
+                                             });
+        EXPECT_TRUE(unanswered.empty()) << translation.name << ": no viewer for " << unanswered.front();
+        EXPECT_TRUE(boxes.Boxes().empty())
+            << translation.name << ": shown: " << harness::Narrow(boxes.Boxes().front().text);
+        TearDown();
+    }
     theApp.m_strHelpFilePath = programHelpFile;
-    EXPECT_TRUE(unanswered.empty()) << "no viewer for " << unanswered.front();
-    EXPECT_TRUE(boxes.Boxes().empty()) << "shown: " << harness::Narrow(boxes.Boxes().front().text);
 }
 
 // ---- room for the texts -------------------------------------------------------------------------
