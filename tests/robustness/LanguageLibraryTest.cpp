@@ -1,5 +1,6 @@
 // Language resource libraries beside the program: found in candidate order, used for dialogs,
-// strings and the icon, never run, and released at exit; the application name stays the program's.
+// strings and the icon, never run, and released at exit; the application name stays the program's,
+// and a damaged or foreign library leaves every text to the program.
 #include "pelk/MainDialogFixture.h"
 
 #include <filesystem>
