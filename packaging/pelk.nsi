@@ -3,8 +3,9 @@
 ; HKLM) or for the current user alone (under %LOCALAPPDATA%\Programs, in HKCU), which needs no
 ; administrator rights. /S runs either one silently; /AllUsers or /CurrentUser chooses the kind, which
 ; is otherwise everyone when the installer has administrator rights and the current user when not.
-; makensis gets VERSION, PELK_EXE, PELK_CHM, PELK_ICO, LICENSE_FILE and OUTFILE with -D, and SIGN_SCRIPT
-; when the uninstaller and the installer are to be signed.
+; makensis gets VERSION, PELK_EXE, PELK_CHM, PELK_LANGUAGES_NSH (the lines that install and remove the
+; language libraries), PELK_ICO, LICENSE_FILE and OUTFILE with -D, and SIGN_SCRIPT when the uninstaller
+; and the installer are to be signed.
 
 Unicode true
 ManifestDPIAware true
@@ -17,6 +18,7 @@ SetDateSave off
 !include FileFunc.nsh
 !include LogicLib.nsh
 !include nsDialogs.nsh
+!include "${PELK_LANGUAGES_NSH}"
 
 !define PUBLISHER "pelk developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\pelk"
@@ -153,6 +155,7 @@ Section "pelk"
     SetOutPath "$INSTDIR"
     File "/oname=pelk.exe" "${PELK_EXE}"
     File "/oname=pelk.CHM" "${PELK_CHM}"
+    !insertmacro PELK_INSTALL_LANGUAGES
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\pelk.lnk" "$INSTDIR\pelk.exe" "" "$INSTDIR\pelk.exe" 0
 
@@ -192,6 +195,7 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\pelk.lnk"
     Delete "$INSTDIR\pelk.exe"
     Delete "$INSTDIR\pelk.CHM"
+    !insertmacro PELK_REMOVE_LANGUAGES
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     ; The user's programs folder goes too if pelk was all that it held.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of pelk under Wine on a virtual display: the main dialog after 12 + 30,
 # a validation message and the About box, saved as docs/main-dialog.png, docs/validation.png and
-# docs/about.png. Drives pelk with real key strokes (xdotool), as a user would.
+# docs/about.png, and the main dialog in German and Japanese (docs/main-dialog-DEU.png and
+# docs/main-dialog-JPN.png). Drives pelk with real key strokes (xdotool), as a user would.
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default build/shots; its Wine prefix is BUILD_DIR-prefix)
 # Runs on its own Xvfb display, or on PELK_SHOTS_DISPLAY when that names one with nothing else on it.
 source "$(dirname "$0")/preamble.sh" || exit 1
@@ -17,7 +18,8 @@ fi
 build=$(realpath -m "${1:-$root/build/shots}")
 docs="$root/docs"
 (cd "$root" && cmake --preset windows-program -B "$build" >/dev/null)
-cmake --build "$build" --target pelk >/dev/null
+cmake --build "$build" --target pelk pelk_languages >/dev/null
+cp "$build"/resources/languages/pelk*.dll "$build/app/"
 
 prefix="$build-prefix"
 pelk_wine_prefix "$prefix"
@@ -79,3 +81,14 @@ xdotool key Return
 sleep 0.3
 xdotool key Escape
 wait "$pelk"
+
+# Wine takes the interface language from LC_ALL; pelk then loads that language's library.
+for language in de_DE:DEU ja_JP:JPN; do
+    LC_ALL=${language%%:*}.UTF-8 wine "$build/app/pelk.exe" &
+    pelk=$!
+    main=$(window_named pelk)
+    xdotool key Tab Tab Tab 1 2 Tab 3 0 Tab space
+    shoot "main-dialog-${language##*:}.png"
+    xdotool key Escape
+    wait "$pelk"
+done

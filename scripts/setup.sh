@@ -11,6 +11,7 @@ packages=(
     googletest clang libclang-rt-14-dev clang-format
     fp-utils bubblewrap libchm-bin
     icoutils python3-pefile
+    fonts-dejavu-core fonts-noto-cjk
     nsis osslsigncode openssl
     "$@"
 )

@@ -69,7 +69,8 @@ TEST(FirstLanguageLibrary, TriesTheCandidatesInOrderAndSkipsOneWithoutAnAbbrevia
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::wstring> tried;
-        const auto load = [&](const std::wstring& file) -> std::optional<std::wstring> {
+        const auto load = [&](const std::wstring& file,
+                              const winlib::LanguageCandidate&) -> std::optional<std::wstring> {
             tried.push_back(file);
             for (const auto& name : c.present) {
                 if (name == file)

@@ -1,11 +1,16 @@
 // Language resource libraries beside the program: found in candidate order, used for dialogs,
-// strings and the icon, never run, and released at exit; the application name stays the program's.
+// strings and the icon, never run, and released at exit; the application name stays the program's,
+// and a damaged or foreign library leaves every text to the program.
 #include "pelk/MainDialogFixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
+#include "InterfaceLanguages.h"
 #include "app/pelk.h"
 #include "winlib/StandardIds.h"
+#include "winlib/Strings.h"
 #include "winlib/WinApp.h"
 
 namespace {
@@ -17,15 +22,19 @@ std::wstring ProgramStem() { return process::ThisProgram().replace_extension().w
 
 std::wstring Folder() { return process::ThisProgram().parent_path().wstring() + L"\\"; }
 
-// The abbreviation of the user's interface language, the first candidate the program tries.
-std::wstring UserLanguageAbbreviation() {
-    wchar_t name[16] = {};
-    GetLocaleInfoW(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), LOCALE_SABBREVLANGNAME, name, 16);
-    return name;
-}
+constexpr LANGID kEnglishUnitedStates = 0x0409;
 
 const std::wstring kResourceOnly = L"pelk_language_library.dll";
 const std::wstring kPlanted = L"pelk_planted_language_library.dll";
+const std::wstring kIncomplete = L"pelk_incomplete_language_library.dll";
+const std::wstring kGerman = L"pelkDEU.dll";
+const std::wstring kFrench = L"pelkFRA.dll";
+
+// The About entry's text tells which library the resources come from.
+const std::wstring kGermanEntry = L"&Info über pelk...";
+const std::wstring kFrenchEntry = L"À &propos de pelk...";
+const std::wstring kLibraryEntry = L"&About the language library...";
+const std::wstring kProgramEntry = L"&About pelk...";
 
 // The colour in the middle of an icon's image.
 COLORREF CentreColour(HICON icon) {
@@ -51,19 +60,32 @@ constexpr COLORREF kLibraryIconColour = RGB(0x20, 0xC0, 0x20);
 class LanguageLibrary : public MainDialogTest {
 protected:
     // Copies the built libraries beside the program under the names it looks for, then runs the
-    // class library's start-up step that picks one.
-    void Start(std::vector<std::pair<std::wstring, std::wstring>> libraries) {
+    // class library's start-up step that picks one, with the interface languages given.
+    void Start(std::vector<std::pair<std::wstring, std::wstring>> libraries,
+               LANGID userLanguage = kEnglishUnitedStates, LANGID systemLanguage = kEnglishUnitedStates) {
         for (const auto& [built, suffix] : libraries) {
             const std::wstring copy = ProgramStem() + suffix + L".dll";
             ASSERT_TRUE(CopyFileW((Folder() + built).c_str(), copy.c_str(), FALSE)) << harness::Narrow(copy);
             m_copies.push_back(copy);
         }
+        m_languages.emplace(userLanguage, systemLanguage);
         theApp.CWinApp::InitInstance();
+    }
+
+    // A library beside the program made of the first `size` bytes of a built one.
+    void PlantTruncated(const std::wstring& built, const std::wstring& suffix, std::size_t size) {
+        std::ifstream source(std::filesystem::path(Folder() + built), std::ios::binary);
+        std::string bytes(size, '\0');
+        source.read(bytes.data(), static_cast<std::streamsize>(size));
+        const std::wstring copy = ProgramStem() + suffix + L".dll";
+        std::ofstream(std::filesystem::path(copy), std::ios::binary).write(bytes.data(), source.gcount());
+        m_copies.push_back(copy);
     }
 
     void TearDown() override {
         const HINSTANCE source = AfxGetResourceHandle();
         theApp.ExitInstance();
+        m_languages.reset();
         EXPECT_EQ(AfxGetResourceHandle(), theApp.m_hInstance) << "resources still come from the library";
         if (source != theApp.m_hInstance) {
             MEMORY_BASIC_INFORMATION region{};
@@ -78,6 +100,7 @@ protected:
             DeleteFileW((copy + L".loaded").c_str());
             DeleteFileW(copy.c_str());
         }
+        m_copies.clear();
     }
 
     std::wstring MainCaption() {
@@ -90,45 +113,43 @@ protected:
 
 private:
     std::vector<std::wstring> m_copies;
+    std::optional<InterfaceLanguages> m_languages;
 };
 
 TEST_F(LanguageLibrary, SuppliesDialogsStringsAndIconButNotTheApplicationName) {
-    Start({{kResourceOnly, UserLanguageAbbreviation()}});
+    Start({{kResourceOnly, L"ENU"}});
     ASSERT_NE(AfxGetResourceHandle(), theApp.m_hInstance) << "no library was loaded";
 
     InspectablePelkDlg translated;
     std::wstring aboutCaption;
     HICON aboutIcon = nullptr;
     harness::RunAsMainWindow(
-        translated,
-        {
-            [&](HWND dialog) {
-                EXPECT_EQ(ui::WindowText(dialog), kLibraryCaption);
-                EXPECT_EQ(CentreColour(translated.m_hIcon), kLibraryIconColour);
-                EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0)),
-                          translated.m_hIcon);
-                // Without an About text the system menu gets neither the entry nor a separator.
-                const HMENU menu = GetSystemMenu(dialog, FALSE);
-                EXPECT_EQ(GetMenuState(menu, IDM_ABOUTBOX, MF_BYCOMMAND), static_cast<UINT>(-1));
-                const int count = GetMenuItemCount(menu);
-                ASSERT_GT(count, 0);
-                EXPECT_EQ(GetMenuState(menu, static_cast<UINT>(count - 1), MF_BYPOSITION) & MF_SEPARATOR, 0u);
-                ui::SetItemText(dialog, IDC_EDIT_FIRST, L"abc");
-                ui::Click(dialog, IDC_BUTTON_ADD);
-                ui::SetItemText(dialog, IDC_EDIT_FIRST, L"150");
-                ui::Click(dialog, IDC_BUTTON_ADD);
-                PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-            },
-            [&](HWND dialog) {
-                const HWND about = GetActiveWindow();
-                ASSERT_NE(about, dialog) << "the About box did not open";
-                aboutCaption = ui::WindowText(about);
-                const HWND iconControl = FindWindowExW(about, nullptr, L"Static", nullptr);
-                aboutIcon = reinterpret_cast<HICON>(SendMessageW(iconControl, STM_GETICON, 0, 0));
-                EXPECT_EQ(CentreColour(aboutIcon), kLibraryIconColour);
-                PostMessageW(about, WM_COMMAND, IDOK, 0);
-            },
-        });
+        translated, {
+                        [&](HWND dialog) {
+                            EXPECT_EQ(ui::WindowText(dialog), kLibraryCaption);
+                            EXPECT_EQ(CentreColour(translated.m_hIcon), kLibraryIconColour);
+                            EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0)),
+                                      translated.m_hIcon);
+                            wchar_t entry[64] = {};
+                            GetMenuStringW(GetSystemMenu(dialog, FALSE), IDM_ABOUTBOX, entry, 64,
+                                           MF_BYCOMMAND);
+                            EXPECT_EQ(std::wstring(entry), kLibraryEntry);
+                            ui::SetItemText(dialog, IDC_EDIT_FIRST, L"abc");
+                            ui::Click(dialog, IDC_BUTTON_ADD);
+                            ui::SetItemText(dialog, IDC_EDIT_FIRST, L"150");
+                            ui::Click(dialog, IDC_BUTTON_ADD);
+                            PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+                        },
+                        [&](HWND dialog) {
+                            const HWND about = GetActiveWindow();
+                            ASSERT_NE(about, dialog) << "the About box did not open";
+                            aboutCaption = ui::WindowText(about);
+                            const HWND iconControl = FindWindowExW(about, nullptr, L"Static", nullptr);
+                            aboutIcon = reinterpret_cast<HICON>(SendMessageW(iconControl, STM_GETICON, 0, 0));
+                            EXPECT_EQ(CentreColour(aboutIcon), kLibraryIconColour);
+                            PostMessageW(about, WM_COMMAND, IDOK, 0);
+                        },
+                    });
     EXPECT_EQ(aboutCaption, L"About the language library");
     EXPECT_NE(aboutIcon, nullptr) << "the About box's icon control shows nothing";
     ASSERT_EQ(boxes.Boxes().size(), 2u);
@@ -139,7 +160,7 @@ TEST_F(LanguageLibrary, SuppliesDialogsStringsAndIconButNotTheApplicationName) {
 }
 
 TEST_F(LanguageLibrary, UserLanguageComesBeforeTheSystemDefault) {
-    Start({{kResourceOnly, UserLanguageAbbreviation()}, {kPlanted, L"LOC"}});
+    Start({{kResourceOnly, L"ENU"}, {kPlanted, L"LOC"}});
     EXPECT_EQ(MainCaption(), kLibraryCaption);
 }
 
@@ -154,24 +175,74 @@ TEST_F(LanguageLibrary, WithoutOneResourcesComeFromTheProgram) {
     EXPECT_EQ(MainCaption(), L"pelk");
 }
 
-// The later candidates, reached by running these under a language that Wine takes from LC_ALL.
-class LanguageCandidates : public LanguageLibrary {};
-
-// LC_ALL=sr_RS@latin: the user's language is Serbian (Latin, Serbia), whose primary language's
-// default is Croatian; the first candidate's library is absent, the second's is there.
-TEST_F(LanguageCandidates, TheSecondIsTheDefaultOfTheUsersPrimaryLanguage) {
-    ASSERT_EQ(GetUserDefaultUILanguage(), 0x241A) << "run with LC_ALL=sr_RS@latin";
-    Start({{kResourceOnly, L"HRV"}, {kPlanted, L"LOC"}});
-    EXPECT_EQ(MainCaption(), kLibraryCaption);
+// German (Austria) for the user and French (Canada) for the system: the candidates are DEA, DEU,
+// FRC, FRA and LOC, and each case leaves out the files before the one that must be taken.
+TEST_F(LanguageLibrary, CandidatesAreTriedUserFirstThroughTheRealLookup) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::wstring, std::wstring>> libraries;
+        std::wstring entry;
+    };
+    const Case cases[] = {
+        {"the user's language",
+         {{kGerman, L"DEA"}, {kFrench, L"FRC"}, {kResourceOnly, L"LOC"}},
+         kGermanEntry},
+        {"the user's primary default", {{kGerman, L"DEU"}, {kFrench, L"FRC"}}, kGermanEntry},
+        {"the system's language", {{kFrench, L"FRC"}, {kResourceOnly, L"LOC"}}, kFrenchEntry},
+        {"the system's primary default", {{kFrench, L"FRA"}, {kResourceOnly, L"LOC"}}, kFrenchEntry},
+        {"the system default", {{kResourceOnly, L"LOC"}}, kLibraryEntry},
+        {"none", {}, kProgramEntry},
+    };
+    for (const auto& test : cases) {
+        Start(test.libraries, 0x0C07, 0x0C0C);
+        EXPECT_EQ(winlib::LoadResourceString(IDS_ABOUTBOX), test.entry) << test.name;
+        TearDown();
+    }
 }
 
-// LC_ALL=eo: Wine knows Esperanto only as a custom locale of its own ("ZZZ") for the user, and keeps
-// US English for the system, whose library comes third.
-TEST_F(LanguageCandidates, TheThirdIsTheSystemsLanguage) {
-    ASSERT_EQ(GetUserDefaultUILanguage(), 0x0C00) << "run with LC_ALL=eo";
-    ASSERT_EQ(GetSystemDefaultUILanguage(), 0x0409);
-    Start({{kResourceOnly, L"ENU"}, {kPlanted, L"LOC"}});
-    EXPECT_EQ(MainCaption(), kLibraryCaption);
+// A library that cannot stand in for the program leaves every text to the program.
+TEST_F(LanguageLibrary, DamagedOrForeignLibrariesLeaveTheProgramsTexts) {
+    struct Case {
+        const char* name;
+        LANGID userLanguage;
+        std::wstring built;
+        std::wstring suffix;
+        std::size_t size; // of the copy; 0 for the whole file
+    };
+    const Case cases[] = {
+        {"a language pelk does not ship (Italian)", 0x0410, kGerman, L"DEU", 0},
+        {"cut off in its resources", 0x0407, kGerman, L"DEU", 8192},
+        {"cut off in its headers", 0x0407, kGerman, L"DEU", 200},
+        {"French under the German name", 0x0407, kFrench, L"DEU", 0},
+        {"without one of the program's strings", kEnglishUnitedStates, kIncomplete, L"ENU", 0},
+    };
+    for (const auto& test : cases) {
+        if (test.size != 0) {
+            PlantTruncated(test.built, test.suffix, test.size);
+            Start({}, test.userLanguage);
+        } else {
+            Start({{test.built, test.suffix}}, test.userLanguage);
+        }
+        EXPECT_EQ(AfxGetResourceHandle(), theApp.m_hInstance) << test.name << ": the library was taken";
+        InspectablePelkDlg dialog;
+        std::wstring caption;
+        std::wstring entry;
+        harness::RunAsMainWindow(dialog, {[&](HWND window) {
+                                     caption = ui::WindowText(window);
+                                     wchar_t text[64] = {};
+                                     GetMenuStringW(GetSystemMenu(window, FALSE), IDM_ABOUTBOX, text, 64,
+                                                    MF_BYCOMMAND);
+                                     entry = text;
+                                     ui::SetItemText(window, IDC_EDIT_FIRST, L"abc");
+                                     ui::Click(window, IDC_BUTTON_ADD);
+                                 }});
+        EXPECT_EQ(caption, L"pelk") << test.name;
+        EXPECT_EQ(entry, kProgramEntry) << test.name;
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << test.name;
+        EXPECT_EQ(boxes.Boxes()[0].text, kParseMessage) << test.name;
+        boxes.Clear();
+        TearDown();
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The window-system calls whose failure cannot be provoked, or whose effect cannot be seen, from
+// The system calls whose failure or answer cannot be provoked, or whose effect cannot be seen, from
 // outside the process. The class library makes them through this table; only tests put other
 // functions in it.
 #pragma once
@@ -13,6 +13,9 @@ struct SystemCalls {
     decltype(&::MessageBoxW) messageBox = &::MessageBoxW;
     // A minimised window may have no area left on the screen to show where its icon was drawn.
     decltype(&::DrawIcon) drawIcon = &::DrawIcon;
+    // The interface languages that name the language library; a process cannot set them for itself.
+    decltype(&::GetUserDefaultUILanguage) userInterfaceLanguage = &::GetUserDefaultUILanguage;
+    decltype(&::GetSystemDefaultUILanguage) systemInterfaceLanguage = &::GetSystemDefaultUILanguage;
 };
 
 const SystemCalls& System();

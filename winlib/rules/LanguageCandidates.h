@@ -23,20 +23,20 @@ std::array<LanguageCandidate, 5> LanguageCandidates(std::uint16_t userLanguage, 
 // The program's path without its extension, the language's abbreviation, ".dll".
 std::wstring LanguageLibraryName(std::wstring_view pathStem, std::wstring_view abbreviation);
 
-// The first library that `load` gives for the candidates' file names, tried in order, or an empty
-// result. The system's default locale is called "LOC"; a candidate whose abbreviation
-// `abbreviationOf` cannot give (an empty optional) is skipped.
+// The first library that `load` gives for the candidates' file names (each with its candidate),
+// tried in order, or an empty result. The system's default locale is called "LOC"; a candidate
+// whose abbreviation `abbreviationOf` cannot give (an empty optional) is skipped.
 template <class AbbreviationOf, class Load>
 auto FirstLanguageLibrary(std::wstring_view pathStem, std::uint16_t userLanguage,
                           std::uint16_t systemLanguage, AbbreviationOf abbreviationOf, Load load)
-    -> decltype(load(std::wstring())) {
+    -> decltype(load(std::wstring(), LanguageCandidate{})) {
     for (const auto& candidate : LanguageCandidates(userLanguage, systemLanguage)) {
         const std::optional<std::wstring> abbreviation = candidate.systemDefault
                                                              ? std::optional<std::wstring>(L"LOC")
                                                              : abbreviationOf(candidate.language);
         if (!abbreviation)
             continue;
-        if (auto library = load(LanguageLibraryName(pathStem, *abbreviation)))
+        if (auto library = load(LanguageLibraryName(pathStem, *abbreviation), candidate))
             return library;
     }
     return {};
