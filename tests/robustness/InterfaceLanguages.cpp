@@ -8,7 +8,9 @@ LANGID systemLanguage = 0;
 LANGID WINAPI UserLanguage() { return userLanguage; }
 LANGID WINAPI SystemLanguage() { return systemLanguage; }
 
-winlib::detail::SystemCalls WithLanguages() {
+winlib::detail::SystemCalls WithLanguages(LANGID user, LANGID system) {
+    userLanguage = user;
+    systemLanguage = system;
     winlib::detail::SystemCalls calls = winlib::detail::System();
     calls.userInterfaceLanguage = &UserLanguage;
     calls.systemInterfaceLanguage = &SystemLanguage;
@@ -17,10 +19,4 @@ winlib::detail::SystemCalls WithLanguages() {
 
 } // namespace
 
-InterfaceLanguages::InterfaceLanguages(LANGID user, LANGID system) {
-    userLanguage = user;
-    systemLanguage = system;
-    m_previous = winlib::detail::ReplaceSystemCalls(WithLanguages());
-}
-
-InterfaceLanguages::~InterfaceLanguages() { winlib::detail::ReplaceSystemCalls(m_previous); }
+InterfaceLanguages::InterfaceLanguages(LANGID user, LANGID system) : m_calls(WithLanguages(user, system)) {}

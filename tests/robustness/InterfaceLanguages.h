@@ -4,15 +4,12 @@
 
 #include <windows.h>
 
-#include "winlib/detail/SystemCalls.h"
+#include "harness/ReplacedSystemCalls.h"
 
 class InterfaceLanguages {
 public:
     InterfaceLanguages(LANGID user, LANGID system);
-    InterfaceLanguages(const InterfaceLanguages&) = delete;
-    InterfaceLanguages& operator=(const InterfaceLanguages&) = delete;
-    ~InterfaceLanguages();
 
 private:
-    winlib::detail::SystemCalls m_previous;
+    harness::ReplacedSystemCalls m_calls;
 };
