@@ -74,5 +74,9 @@ int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpId = static_cast<UI
 // pelk's dialogs hold only system controls, so there is no ActiveX site for this to install.
 inline void AfxEnableControlContainer() {}
 
+// The exit code of a process whose start-up failed with an error that escaped it; every other way
+// out ends with 0.
+constexpr int kStartUpFailedExitCode = 1;
+
 // The platform's start-up function: runs the application object from start to exit code.
 int AfxWinMain(HINSTANCE instance, LPWSTR commandLine, int showCommand);
