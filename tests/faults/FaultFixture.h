@@ -9,6 +9,7 @@
 
 #include "BoxAnswerer.h"
 #include "pelk/MainDialogFixture.h"
+#include "winlib/detail/SystemCalls.h"
 
 namespace faults {
 
@@ -26,6 +27,20 @@ protected:
     std::vector<harness::Step> AddsUp();
 
     BoxAnswerer boxes;
+};
+
+// Puts other functions into the class library's table of window-system calls for its lifetime.
+class ReplacedSystemCalls {
+public:
+    explicit ReplacedSystemCalls(const winlib::detail::SystemCalls& calls)
+        : m_previous(winlib::detail::ReplaceSystemCalls(calls)) {}
+    ~ReplacedSystemCalls() { winlib::detail::ReplaceSystemCalls(m_previous); }
+
+    ReplacedSystemCalls(const ReplacedSystemCalls&) = delete;
+    ReplacedSystemCalls& operator=(const ReplacedSystemCalls&) = delete;
+
+private:
+    winlib::detail::SystemCalls m_previous;
 };
 
 // A visible top-level window of this thread other than `main`; null when there is none.

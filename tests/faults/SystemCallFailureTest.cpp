@@ -4,25 +4,11 @@
 
 #include "FaultFixture.h"
 #include "app/pelk.h"
-#include "winlib/detail/SystemCalls.h"
 
 namespace {
 
+using faults::ReplacedSystemCalls;
 using winlib::detail::SystemCalls;
-
-// Puts other functions into the class library's table of window-system calls for its lifetime.
-class ReplacedSystemCalls {
-public:
-    explicit ReplacedSystemCalls(const SystemCalls& calls)
-        : m_previous(winlib::detail::ReplaceSystemCalls(calls)) {}
-    ~ReplacedSystemCalls() { winlib::detail::ReplaceSystemCalls(m_previous); }
-
-    ReplacedSystemCalls(const ReplacedSystemCalls&) = delete;
-    ReplacedSystemCalls& operator=(const ReplacedSystemCalls&) = delete;
-
-private:
-    SystemCalls m_previous;
-};
 
 // The windows the replacements made, to check that none outlived the run.
 std::vector<HWND> made;
