@@ -20,6 +20,8 @@ namespace {
 CWinApp* currentApp = nullptr;
 HINSTANCE resourceModule = nullptr;
 
+constexpr int kStartUpFailedExitCode = 1;
+
 } // namespace
 
 CWinApp* AfxGetApp() { return currentApp; }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "AllocationFaults.h"
-#include "DebugOutput.h"
 #include "FaultFixture.h"
 #include "app/pelk.h"
+#include "debugger/DebugOutput.h"
 #include "winlib/Exceptions.h"
 #include "winlib/StandardIds.h"
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "DebugOutput.h"
+#include "debugger/DebugOutput.h"
 #include "winlib/Exceptions.h"
 #include "winlib/WinApp.h"
 
