@@ -192,6 +192,7 @@ TEST_P(AllocationChild, EveryWayOutEndsWithItsExitCode) {
     ASSERT_TRUE(clean.boxes.empty());
     ASSERT_EQ(clean.sums, std::vector<std::wstring>{L"42"});
     ASSERT_TRUE(clean.aboutShown);
+    ASSERT_GT(clean.allocationsBeforeHook, kRunAllocationsBeforeHook) << "the main dialog's run was not seen";
 
     const std::size_t stride = Stride();
     const std::size_t first = 1 + RowOf(ending) % stride;
