@@ -2,10 +2,11 @@
 #include <windows.h>
 
 #include "WinApp.h"
+#include "detail/LibrarySearch.h"
 
 extern "C" int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int showCommand) {
     // Libraries that are loaded by name come from the system directory only, never from the
     // program's folder or the current directory.
-    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    winlib::detail::RestrictLibrarySearch();
     return AfxWinMain(instance, commandLine, showCommand);
 }

@@ -5,25 +5,30 @@
 
 #include "StandardIds.h"
 #include "Strings.h"
+#include "Trace.h"
 #include "WinApp.h"
+#include "detail/MemoryReport.h"
 
-namespace {
+namespace winlib::detail {
 
-// For a report that ran out of memory while it was being built: the text goes from the resources
-// into a buffer on the stack, and nothing on the way to the box allocates.
+// The text goes from the resources into a buffer on the stack, and nothing on the way to the box
+// allocates.
 int ReportOutOfMemory() noexcept {
     wchar_t text[128];
     if (LoadStringW(AfxGetResourceHandle(), AFX_IDS_MEMORY_EXCEPTION, text,
-                    static_cast<int>(std::size(text))) <= 0)
+                    static_cast<int>(std::size(text))) <= 0) {
+        Trace(L"The memory message is missing from the resources; nothing was shown.\n");
         return 0;
+    }
     try {
         return AfxMessageBox(text, MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
     } catch (...) {
+        Trace(L"The memory message could not be shown.\n");
         return 0;
     }
 }
 
-} // namespace
+} // namespace winlib::detail
 
 bool CException::GetErrorMessage(std::wstring&) const { return false; }
 
@@ -34,9 +39,11 @@ int CException::ReportError(unsigned style, unsigned defaultPrompt) const noexce
             text = winlib::LoadResourceString(defaultPrompt);
         return AfxMessageBox(text.c_str(), style);
     } catch (const std::bad_alloc&) {
-        return ReportOutOfMemory();
+        return winlib::detail::ReportOutOfMemory();
     } catch (...) {
-        // A report that fails for any other reason shows nothing; the program goes on.
+        // A report that fails for any other reason shows nothing; the program goes on, and a
+        // debugger is told.
+        winlib::Trace(L"An error report failed and was not shown.\n");
         return 0;
     }
 }

@@ -51,7 +51,9 @@ int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT helpId) {
     int result = 0;
     {
         winlib::detail::ActivationScope activation;
-        result = winlib::detail::System().messageBox(choice.owner, prompt, m_strAppName.c_str(),
+        // A start-up that failed before the name was derived leaves the system's own caption.
+        result = winlib::detail::System().messageBox(choice.owner, prompt,
+                                                     m_strAppName.empty() ? nullptr : m_strAppName.c_str(),
                                                      winlib::CompleteMessageBoxStyle(type));
     }
 

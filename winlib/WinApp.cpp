@@ -2,11 +2,16 @@
 // the program's path.
 #include "WinApp.h"
 
+#include <new>
+
+#include "Exceptions.h"
 #include "StandardIds.h"
 #include "Strings.h"
+#include "Trace.h"
 #include "Wnd.h"
 #include "detail/ActivationContext.h"
 #include "detail/LanguageLibrary.h"
+#include "detail/MemoryReport.h"
 #include "detail/ModulePath.h"
 #include "rules/ModuleNames.h"
 
@@ -14,6 +19,8 @@ namespace {
 
 CWinApp* currentApp = nullptr;
 HINSTANCE resourceModule = nullptr;
+
+constexpr int kStartUpFailedExitCode = 1;
 
 } // namespace
 
@@ -90,14 +97,28 @@ int AfxWinMain(HINSTANCE instance, LPWSTR commandLine, int showCommand) {
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return 0;
+    enum class StartUp { Ran, OutOfMemory, Failed } startUp = StartUp::Ran;
     try {
         if (!app->InitModule(instance, commandLine, showCommand) || !app->InitApplication())
             return 0;
         app->InitInstance();
+    } catch (const std::bad_alloc&) {
+        startUp = StartUp::OutOfMemory;
+    } catch (const CMemoryException&) {
+        startUp = StartUp::OutOfMemory;
     } catch (...) {
-        // Start-up failed before any window could tell of it (in practice: memory ran out). The
-        // main window was a local of InitInstance and went with it.
+        startUp = StartUp::Failed;
+    }
+    if (startUp != StartUp::Ran) {
+        // The main window was a local of InitInstance and went with it. Nothing but exhausted memory
+        // has a message of its own, and the box is shown only once the error's memory is free again.
         app->m_pMainWnd = nullptr;
+        if (startUp == StartUp::OutOfMemory)
+            winlib::detail::ReportOutOfMemory();
+        else
+            winlib::Trace(L"Start-up failed with an error that was not reported.\n");
+        app->ExitInstance();
+        return kStartUpFailedExitCode;
     }
     // The dialog application does all its work inside InitInstance; there is no message loop after it.
     if (app->m_pMainWnd != nullptr)

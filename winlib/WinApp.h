@@ -74,5 +74,6 @@ int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpId = static_cast<UI
 // pelk's dialogs hold only system controls, so there is no ActiveX site for this to install.
 inline void AfxEnableControlContainer() {}
 
-// The platform's start-up function: runs the application object from start to exit code.
+// The platform's start-up function: runs the application object from start to exit code, which is 0
+// on every way out but one: 1 when an error escaped the start-up.
 int AfxWinMain(HINSTANCE instance, LPWSTR commandLine, int showCommand);

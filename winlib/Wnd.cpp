@@ -6,6 +6,7 @@
 #include "DataExchange.h"
 #include "Exceptions.h"
 #include "StandardIds.h"
+#include "Trace.h"
 #include "WinApp.h"
 #include "detail/ThreadState.h"
 
@@ -49,6 +50,7 @@ LRESULT ReportEscapedError(const CException* error, const MSG& message) noexcept
         return app->ProcessWndProcException(error, message);
     } catch (...) {
         // An application's own answer that fails in turn is dropped rather than let into the system.
+        winlib::Trace(L"The report of an error that escaped a window's handler failed.\n");
         return 0;
     }
 }

@@ -1,7 +1,8 @@
 // pelk.exe's parts with one allocation made to fail, for the tests that drive it from outside.
 // PELK_FAIL_ALLOCATION=K fails the K-th allocation of the process (none when unset or 0), and with
-// PELK_FAIL_LASTING=1 every allocation after it too. At exit the number of allocations and whether
-// the failure happened go to the file named by PELK_ALLOCATION_REPORT, as "COUNT FIRED".
+// PELK_FAIL_LASTING=1 every allocation after it too. At exit the number of allocations, whether the
+// failure happened and how many allocations came before the main dialog's creation hook go to the file
+// named by PELK_ALLOCATION_REPORT, as "COUNT FIRED BEFORE_HOOK".
 #include <windows.h>
 
 #include <cstdio>
@@ -9,8 +10,21 @@
 #include <memory>
 
 #include "AllocationFaults.h"
+#include "winlib/detail/SystemCalls.h"
 
 namespace {
+
+std::size_t allocationsBeforeHook = 0;
+
+// The first hook installed is the main dialog's creation hook: where its modal run begins.
+HHOOK WINAPI NotingSetWindowsHook(int kind, HOOKPROC procedure, HINSTANCE module, DWORD thread) {
+    static bool noted = false;
+    if (!noted) {
+        noted = true;
+        allocationsBeforeHook = faults::Count();
+    }
+    return SetWindowsHookExW(kind, procedure, module, thread);
+}
 
 unsigned long EnvironmentNumber(const wchar_t* name) {
     wchar_t value[32] = {};
@@ -24,6 +38,9 @@ public:
         faults::Arm(EnvironmentNumber(L"PELK_FAIL_ALLOCATION"), EnvironmentNumber(L"PELK_FAIL_LASTING") != 0
                                                                     ? faults::Lasting::UntilDisarmed
                                                                     : faults::Lasting::Once);
+        winlib::detail::SystemCalls calls;
+        calls.setWindowsHook = &NotingSetWindowsHook;
+        winlib::detail::ReplaceSystemCalls(calls);
     }
 
     ~ArmedFromEnvironment() {
@@ -32,9 +49,9 @@ public:
         const DWORD length = GetEnvironmentVariableW(L"PELK_ALLOCATION_REPORT", path, MAX_PATH);
         if (length == 0 || length >= MAX_PATH)
             return;
-        char line[64];
-        const int size =
-            std::snprintf(line, sizeof line, "%zu %d\n", faults::Count(), faults::Fired() ? 1 : 0);
+        char line[96];
+        const int size = std::snprintf(line, sizeof line, "%zu %d %zu\n", faults::Count(),
+                                       faults::Fired() ? 1 : 0, allocationsBeforeHook);
         const std::unique_ptr<void, decltype(&CloseHandle)> file{
             CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr),
             &CloseHandle};

@@ -1,6 +1,7 @@
 // pelk as a process of its own, with the k-th allocation of the whole run failing, driven from
-// start-up through "+" and the About box to each way of ending: the process always ends with exit code 0,
-// tells of nothing but exhausted memory, and computes right once the fault is gone.
+// start-up through "+" and the About box to each way of ending: the process ends with exit code 0 once
+// its main dialog was up, and with 1 after the memory message when start-up itself failed; it tells of
+// nothing but exhausted memory, and computes right once the fault is gone.
 //
 // Every STRIDE-th failure point is tried, starting at a different point for each ending, so that
 // together they cover STRIDE times as many; PELK_FAULT_STRIDE=1 tries every one.
@@ -28,6 +29,10 @@ constexpr std::size_t kDefaultStride = 4;
 const std::wstring kOutOfMemory = L"Out of memory.";
 // Message boxes carry the application name, the program's file name; the main dialog its own caption.
 const wchar_t* const kBoxCaption = L"pelk_allocation_child";
+// A box of a start-up that failed before the name was derived has the system's caption.
+const wchar_t* const kUnnamedBoxCaption = L"Error";
+constexpr DWORD kStartUpFailedExitCode = 1;
+constexpr std::size_t kRunAllocationsBeforeHook = 2;
 const wchar_t* const kDialogCaption = L"pelk";
 
 std::size_t Stride() {
@@ -71,6 +76,7 @@ std::size_t RowOf(const Ending& ending) {
 struct ChildRun {
     std::optional<DWORD> exitCode;
     std::size_t allocations = 0;
+    std::size_t allocationsBeforeHook = 0; // before the main dialog's run installed its creation hook
     bool fired = false;
     bool reported = false;
     bool dialogShown = false;
@@ -88,7 +94,7 @@ public:
     // came within the patience.
     bool AnswerUntil(const std::function<bool()>& done) {
         return ui::WaitUntil([&] {
-            if (const HWND box = ui::FindTopLevel(m_child.Id(), L"#32770", nullptr, kBoxCaption)) {
+            if (const HWND box = FindBox()) {
                 m_run.boxes.push_back(ui::ItemText(box, ui::kMessageBoxTextId));
                 ui::Click(box, IDOK);
                 ui::WaitUntil([box] { return !IsWindowVisible(box); });
@@ -99,6 +105,12 @@ public:
     }
 
     bool Ended() { return m_child.WaitForExit(std::chrono::milliseconds(0)).has_value(); }
+
+    HWND FindBox() {
+        const HWND named = ui::FindTopLevel(m_child.Id(), L"#32770", nullptr, kBoxCaption);
+        return named != nullptr ? named
+                                : ui::FindTopLevel(m_child.Id(), L"#32770", nullptr, kUnnamedBoxCaption);
+    }
 
     HWND Dialog() { return ui::FindTopLevel(m_child.Id(), L"#32770", nullptr, kDialogCaption); }
 
@@ -165,14 +177,14 @@ ChildRun RunChild(const Ending& ending, std::size_t k, bool lasting) {
 
     std::ifstream report{std::filesystem::path(ReportPath())};
     int fired = 0;
-    run.reported = static_cast<bool>(report >> run.allocations >> fired);
+    run.reported = static_cast<bool>(report >> run.allocations >> fired >> run.allocationsBeforeHook);
     run.fired = fired != 0;
     return run;
 }
 
 class AllocationChild : public testing::TestWithParam<Ending> {};
 
-TEST_P(AllocationChild, EveryWayOutEndsWithExitCodeZero) {
+TEST_P(AllocationChild, EveryWayOutEndsWithItsExitCode) {
     const Ending& ending = GetParam();
     const ChildRun clean = RunChild(ending, 0, false);
     ASSERT_EQ(clean.exitCode, 0u);
@@ -180,6 +192,7 @@ TEST_P(AllocationChild, EveryWayOutEndsWithExitCodeZero) {
     ASSERT_TRUE(clean.boxes.empty());
     ASSERT_EQ(clean.sums, std::vector<std::wstring>{L"42"});
     ASSERT_TRUE(clean.aboutShown);
+    ASSERT_GT(clean.allocationsBeforeHook, kRunAllocationsBeforeHook) << "the main dialog's run was not seen";
 
     const std::size_t stride = Stride();
     const std::size_t first = 1 + RowOf(ending) % stride;
@@ -190,7 +203,20 @@ TEST_P(AllocationChild, EveryWayOutEndsWithExitCodeZero) {
                          (lasting ? " and all after it failing" : " failing"));
             const ChildRun run = RunChild(ending, k, lasting);
             ASSERT_TRUE(run.exitCode.has_value()) << "the child hung";
-            EXPECT_EQ(*run.exitCode, 0u) << "the child ended abnormally";
+            // Before the main dialog's run, start-up itself fails: it tells of it and says so in the
+            // exit code. Once the run has begun, a run that fails shows nothing and ends with 0; it makes
+            // room for its window before it installs its creation hook, so the last two allocations
+            // before the hook may be either.
+            const bool startUpFailed = *run.exitCode == kStartUpFailedExitCode;
+            if (k + kRunAllocationsBeforeHook <= clean.allocationsBeforeHook) {
+                EXPECT_TRUE(startUpFailed) << "a failed start-up ended as a success";
+            }
+            if (startUpFailed) {
+                EXPECT_FALSE(run.dialogShown);
+                EXPECT_EQ(run.boxes, std::vector<std::wstring>{kOutOfMemory});
+            } else {
+                EXPECT_EQ(*run.exitCode, 0u) << "the child ended abnormally";
+            }
             EXPECT_TRUE(run.reported) << "the child wrote no report";
             EXPECT_TRUE(run.fired) << "the run made fewer allocations than before";
             EXPECT_FALSE(run.ownerLeftDisabled) << "the About box left the main dialog disabled";

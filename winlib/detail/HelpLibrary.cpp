@@ -1,6 +1,7 @@
 #include "HelpLibrary.h"
 
 #include "ActivationContext.h"
+#include "LibrarySearch.h"
 
 namespace winlib::detail {
 
@@ -26,7 +27,7 @@ private:
         ActivationScope activation;
         // Only the system's own copy: a file of that name beside the program or in the current
         // directory is never loaded.
-        m_module = LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        m_module = LoadSystemLibrary(L"hhctrl.ocx");
         if (m_module == nullptr)
             return;
         m_entry =

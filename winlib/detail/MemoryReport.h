@@ -1,0 +1,10 @@
+// The memory message for a failure that ran out of memory before it could be told of otherwise.
+#pragma once
+
+namespace winlib::detail {
+
+// Shows "Out of memory." system-modal without allocating; returns the button pressed, or 0 when the
+// box could not be shown.
+int ReportOutOfMemory() noexcept;
+
+} // namespace winlib::detail
