@@ -18,7 +18,8 @@ VISTA_FUNCTIONS = {
     "kernel32.dll": {
         "ActivateActCtx", "CloseHandle", "CreateActCtxW", "CreateEventW", "CreateFileW", "CreateMutexW",
         "CreateSemaphoreW", "DeactivateActCtx", "DeleteCriticalSection", "EnterCriticalSection",
-        "EnumResourceLanguagesW", "FindResourceExW", "FindResourceW", "FreeLibrary", "GetCurrentProcess",
+        "EnumResourceLanguagesW", "EnumResourceNamesW", "FindResourceExW", "FindResourceW", "FreeLibrary",
+        "GetCurrentProcess",
         "GetCurrentProcessId", "GetCurrentThreadId", "GetLastError", "GetLocaleInfoEx", "GetLocaleInfoW",
         "GetModuleFileNameW", "GetModuleHandleA", "GetModuleHandleExW", "GetModuleHandleW", "GetProcAddress",
         "GetStartupInfoW", "GetStringTypeW", "GetSystemDefaultLangID", "GetSystemDefaultLCID",
