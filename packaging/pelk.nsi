@@ -32,7 +32,9 @@ SetDateSave off
 !define EXIT_IN_USE 32
 !define ERROR_ACCESS_DENIED 5
 !define SYNCHRONIZE 0x00100000
-!define GENERIC_READ 0x80000000
+; GENERIC_WRITE | DELETE, and FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
+!define GENERIC_WRITE_AND_DELETE 0x40010000
+!define FILE_SHARE_ALL 7
 !define OPEN_EXISTING 3
 !define INVALID_HANDLE_VALUE -1
 
@@ -144,13 +146,13 @@ Function ${un}WaitForPelk
     ClearErrors
 FunctionEnd
 
-; The file named on the stack, in the install folder, if it exists, must be open nowhere else: it opens
-; for this process alone. Opening it only to read leaves its time stamps alone.
+; The file named on the stack, in the install folder, if it exists, must open for writing and deleting
+; while sharing everything: so it is neither a running program nor open elsewhere without sharing.
 Function ${un}WaitForFile
     Exch $0
   check:
     ${If} ${FileExists} "$INSTDIR\$0"
-        System::Call 'kernel32::CreateFileW(w "$INSTDIR\$0", i ${GENERIC_READ}, i 0, p 0, i ${OPEN_EXISTING}, i 0, p 0) p .s'
+        System::Call 'kernel32::CreateFileW(w "$INSTDIR\$0", i ${GENERIC_WRITE_AND_DELETE}, i ${FILE_SHARE_ALL}, p 0, i ${OPEN_EXISTING}, i 0, p 0) p .s'
         Pop $Handle
         ${If} $Handle P= ${INVALID_HANDLE_VALUE}
             MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$INSTDIR\$0 is in use. Close the program that uses it, then choose Retry to go on ${action}, or Cancel to stop." /SD IDCANCEL IDRETRY check
@@ -347,20 +349,30 @@ Function un.onInit
     ${EndIf}
 FunctionEnd
 
+; Removes the file named on the stack from the install folder, or stops the removal there.
+Function un.RemoveFile
+    Exch $0
+    ClearErrors
+    Delete "$INSTDIR\$0"
+    ${If} ${Errors}
+        MessageBox MB_OK|MB_ICONSTOP "$INSTDIR\$0 could not be removed, and pelk stays installed. Close the program that uses it, then remove pelk again." /SD IDOK
+        SetErrorLevel ${EXIT_IN_USE}
+        Pop $0
+        Abort
+    ${EndIf}
+    Pop $0
+FunctionEnd
+
 Section "Uninstall"
     Call un.WaitUntilFree
     ${If} ${Errors}
         Abort
     ${EndIf}
     ; While one of pelk's files stays, so do the shortcut and the entry that lead to it.
-    ClearErrors
-    Delete "$INSTDIR\pelk.exe"
-    Delete "$INSTDIR\pelk.CHM"
-    ${If} ${Errors}
-        MessageBox MB_OK|MB_ICONSTOP "pelk could not be removed completely from $INSTDIR and stays installed. Close the programs that use its files, then remove it again." /SD IDOK
-        SetErrorLevel ${EXIT_IN_USE}
-        Abort
-    ${EndIf}
+    Push "pelk.exe"
+    Call un.RemoveFile
+    Push "pelk.CHM"
+    Call un.RemoveFile
     Delete "$SMPROGRAMS\pelk.lnk"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
     ; Run in place (_?=), the uninstaller cannot remove its own file: the record stays beside it, and

@@ -9,6 +9,7 @@
 #include "app/RunningMark.h"
 #include "process/ChildProcess.h"
 #include "process/Programs.h"
+#include "ui/Wait.h"
 
 namespace install {
 
@@ -91,7 +92,12 @@ void InstallFixture::TearDown() {
     DeleteEntry(HKEY_CURRENT_USER);
     std::error_code ignored;
     std::filesystem::remove(UserShortcut(), ignored);
-    std::filesystem::remove_all(UserDefaultFolder(), ignored);
+    // An installer that has just ended may still hold the folder it worked in for a moment.
+    ui::WaitUntil([] {
+        std::error_code failed;
+        std::filesystem::remove_all(UserDefaultFolder(), failed);
+        return !failed;
+    });
     if (!m_userProgramsExisted)
         std::filesystem::remove(UserDefaultFolder().parent_path(), ignored);
 }
