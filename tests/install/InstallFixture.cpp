@@ -60,6 +60,8 @@ void DeleteEntry(HKEY root) { RegDeleteTreeW(root, kUninstallKey); }
 
 std::filesystem::path UserShortcut() { return KnownFolder(FOLDERID_Programs) / L"pelk.lnk"; }
 
+std::filesystem::path CommonShortcut() { return KnownFolder(FOLDERID_CommonPrograms) / L"pelk.lnk"; }
+
 std::filesystem::path UserDefaultFolder() {
     return KnownFolder(FOLDERID_LocalAppData) / L"Programs" / L"pelk";
 }
@@ -90,8 +92,10 @@ void InstallFixture::TearDown() {
     if (m_folder.empty())
         return; // skipped: nothing was written
     DeleteEntry(HKEY_CURRENT_USER);
+    DeleteEntry(HKEY_LOCAL_MACHINE);
     std::error_code ignored;
     std::filesystem::remove(UserShortcut(), ignored);
+    std::filesystem::remove(CommonShortcut(), ignored);
     // An installer that has just ended may still hold the folder it worked in for a moment.
     ui::WaitUntil([] {
         std::error_code failed;
@@ -104,8 +108,8 @@ void InstallFixture::TearDown() {
 
 std::wstring InstallFixture::FolderSwitch() const { return L"/D=" + m_folder.wstring(); }
 
-std::optional<DWORD> InstallFixture::Install() const {
-    return RunToEnd(process::ProgramUnderTest(), L"/S /CurrentUser " + FolderSwitch());
+std::optional<DWORD> InstallFixture::Install(const std::wstring& kindSwitch) const {
+    return RunToEnd(process::ProgramUnderTest(), L"/S " + kindSwitch + L" " + FolderSwitch());
 }
 
 std::optional<DWORD> InstallFixture::InstallWithoutFolder() const {

@@ -24,8 +24,9 @@ bool HasEntry(HKEY root);
 void SetEntryValue(HKEY root, const wchar_t* name, const std::wstring& value);
 void DeleteEntry(HKEY root);
 
-// The current user's Start-menu shortcut and default install folder.
+// The current user's and everyone's Start-menu shortcut, and the current user's default install folder.
 std::filesystem::path UserShortcut();
+std::filesystem::path CommonShortcut();
 std::filesystem::path UserDefaultFolder();
 
 // Whether a pelk's running mark exists in this session or the Global namespace.
@@ -46,8 +47,8 @@ protected:
 
     // The switch that chooses the folder; it comes last, unquoted, spaces and all.
     std::wstring FolderSwitch() const;
-    // The installer, silent, for the current user, into the folder.
-    std::optional<DWORD> Install() const;
+    // The installer, silent, for the kind that the switch chooses, into the folder.
+    std::optional<DWORD> Install(const std::wstring& kindSwitch = L"/CurrentUser") const;
     // The installer as a script runs it for an upgrade: silent, with no folder given.
     std::optional<DWORD> InstallWithoutFolder() const;
     // The uninstaller in `folder`, silent and in place (_?=), so that it ends when the removal has.

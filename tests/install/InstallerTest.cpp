@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <shlobj.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -162,6 +164,21 @@ TEST_P(UninstallerKind, RemovesTheCurrentUsersInstall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, UninstallerKind, testing::ValuesIn(kKindCases), harness::CaseName{});
+
+TEST_F(InstallerTest, InstallForEveryoneIsRemovedForEveryone) {
+    if (!IsUserAnAdmin())
+        GTEST_SKIP() << "skipped: installing for everyone needs administrator rights";
+    ASSERT_EQ(Install(L"/AllUsers"), std::optional<DWORD>{0});
+    EXPECT_EQ(EntryValue(HKEY_LOCAL_MACHINE, L"InstallLocation"), Folder().wstring());
+    EXPECT_FALSE(HasEntry(HKEY_CURRENT_USER)) << "an entry in the current user's list as well";
+    EXPECT_TRUE(fs::exists(CommonShortcut()));
+    EXPECT_FALSE(fs::exists(UserShortcut())) << "a shortcut in the current user's Start menu as well";
+
+    EXPECT_EQ(Uninstall(ShortSpelling(Folder())), std::optional<DWORD>{0});
+    EXPECT_FALSE(HasEntry(HKEY_LOCAL_MACHINE)) << "the entry among everyone's installed programs is left";
+    EXPECT_FALSE(fs::exists(CommonShortcut())) << "everyone's Start-menu shortcut is left";
+    EXPECT_EQ(FolderContents(Folder()), (std::set<std::wstring>{L"install.ini", L"uninstall.exe"}));
+}
 
 // ---- Waiting for the removal
 
