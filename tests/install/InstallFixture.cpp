@@ -71,6 +71,20 @@ bool RunningMarkExists() {
            MarkExists(std::wstring(L"Local\\") + kRunningMarkName);
 }
 
+std::filesystem::path Installer() {
+    const std::filesystem::path named = process::ProgramUnderTest();
+    if (!named.empty())
+        return named;
+    std::error_code unreadable;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(process::ThisProgram().parent_path(), unreadable)) {
+        const std::wstring name = entry.path().filename().wstring();
+        if (name.rfind(L"pelk-", 0) == 0 && name.ends_with(L"-setup.exe"))
+            return entry.path();
+    }
+    return {};
+}
+
 std::optional<DWORD> RunToEnd(const std::filesystem::path& program, const std::wstring& arguments) {
     process::ChildProcess child{program, arguments};
     return child.WaitForExit(kInstallerPatience);
@@ -82,8 +96,8 @@ void InstallFixture::SetUp() {
         GTEST_SKIP() << "skipped: pelk is installed on this machine, and its install is left untouched";
     if (RunningMarkExists())
         GTEST_SKIP() << "skipped: a pelk is running on this machine";
-    ASSERT_TRUE(std::filesystem::exists(process::ProgramUnderTest()))
-        << "no installer at " << process::ProgramUnderTest();
+    ASSERT_TRUE(std::filesystem::exists(Installer()))
+        << "no installer named on the command line or beside this program: " << Installer();
     m_folder = m_scratch.Path() / L"pelk install folder";
     m_userProgramsExisted = std::filesystem::exists(UserDefaultFolder().parent_path());
 }
@@ -109,11 +123,11 @@ void InstallFixture::TearDown() {
 std::wstring InstallFixture::FolderSwitch() const { return L"/D=" + m_folder.wstring(); }
 
 std::optional<DWORD> InstallFixture::Install(const std::wstring& kindSwitch) const {
-    return RunToEnd(process::ProgramUnderTest(), L"/S " + kindSwitch + L" " + FolderSwitch());
+    return RunToEnd(Installer(), L"/S " + kindSwitch + L" " + FolderSwitch());
 }
 
 std::optional<DWORD> InstallFixture::InstallWithoutFolder() const {
-    return RunToEnd(process::ProgramUnderTest(), L"/S /CurrentUser");
+    return RunToEnd(Installer(), L"/S /CurrentUser");
 }
 
 std::optional<DWORD> InstallFixture::Uninstall(const std::filesystem::path& folder) const {

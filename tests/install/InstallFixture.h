@@ -32,6 +32,9 @@ std::filesystem::path UserDefaultFolder();
 // Whether a pelk's running mark exists in this session or the Global namespace.
 bool RunningMarkExists();
 
+// The installer the command line names, else the pelk-VERSION-setup.exe beside this program.
+std::filesystem::path Installer();
+
 // Runs a program to its end; nothing when it does not start or does not end in time.
 std::optional<DWORD> RunToEnd(const std::filesystem::path& program, const std::wstring& arguments);
 
