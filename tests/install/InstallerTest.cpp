@@ -1,6 +1,7 @@
-// The installer and the uninstaller as a user or a script runs them, for the current user: the folder
-// /D= gives, an upgrade into the install's own folder, the kind read back from the install, and
-// neither of them going on while pelk runs or one of its files is in use.
+// The installer and the uninstaller as a user or a script runs them, for the current user (and for
+// everyone where the run has administrator rights): the folder /D= gives, an upgrade into the
+// install's own folder, the kind read back from the install, and neither of them going on while pelk
+// runs or one of its files is in use.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,9 +11,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "InstallFixture.h"
 #include "PelkVersion.h"
