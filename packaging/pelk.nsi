@@ -69,6 +69,7 @@ Var AllUsers        ; 1: for everyone who uses the computer; 0: for the current 
 Var KindGiven       ; 1 when the command line chose the kind
 Var FolderGiven     ; the folder that /D= chose; empty when none
 Var Found           ; 1 when a running pelk was found
+Var Refused         ; 1 when the user (or a silent run) stopped because pelk or a file is in use
 Var Handle
 Var Problem
 Var AllUsersButton
@@ -126,7 +127,7 @@ FunctionEnd
 
 ; The installer's and the uninstaller's checks that pelk is closed and its files free. Each asks the
 ; user to close pelk (Retry) or to stop (Cancel); stopping, as a silent run does at once, sets the
-; exit code EXIT_IN_USE and the error flag.
+; exit code EXIT_IN_USE and $Refused to 1. (Not the error flag: every test of it clears it.)
 !macro DEFINE_RUNNING_CHECKS un action
 Function ${un}FindRunningPelk
     StrCpy $Found 0
@@ -135,21 +136,21 @@ Function ${un}FindRunningPelk
 FunctionEnd
 
 Function ${un}WaitForPelk
+    StrCpy $Refused 0
   check:
     Call ${un}FindRunningPelk
     ${If} $Found == 1
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "pelk is running. Close pelk, then choose Retry to go on ${action}, or Cancel to stop." /SD IDCANCEL IDRETRY check
         SetErrorLevel ${EXIT_IN_USE}
-        SetErrors
-        Return
+        StrCpy $Refused 1
     ${EndIf}
-    ClearErrors
 FunctionEnd
 
 ; The file named on the stack, in the install folder, if it exists, must open for writing and deleting
 ; while sharing everything: so it is neither a running program nor open elsewhere without sharing.
 Function ${un}WaitForFile
     Exch $0
+    StrCpy $Refused 0
   check:
     ${If} ${FileExists} "$INSTDIR\$0"
         System::Call 'kernel32::CreateFileW(w "$INSTDIR\$0", i ${GENERIC_WRITE_AND_DELETE}, i ${FILE_SHARE_ALL}, p 0, i ${OPEN_EXISTING}, i 0, p 0) p .s'
@@ -157,14 +158,12 @@ Function ${un}WaitForFile
         ${If} $Handle P= ${INVALID_HANDLE_VALUE}
             MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$INSTDIR\$0 is in use. Close the program that uses it, then choose Retry to go on ${action}, or Cancel to stop." /SD IDCANCEL IDRETRY check
             SetErrorLevel ${EXIT_IN_USE}
-            Pop $0
-            SetErrors
-            Return
+            StrCpy $Refused 1
+        ${Else}
+            System::Call 'kernel32::CloseHandle(p $Handle)'
         ${EndIf}
-        System::Call 'kernel32::CloseHandle(p $Handle)'
     ${EndIf}
     Pop $0
-    ClearErrors
 FunctionEnd
 !macroend
 
@@ -174,13 +173,13 @@ FunctionEnd
 ; Before anything is written: pelk closed, and each of its files that is there free to be replaced.
 Function WaitUntilFree
     Call WaitForPelk
-    IfErrors done
+    StrCmp $Refused 1 done
     Push "pelk.exe"
     Call WaitForFile
-    IfErrors done
+    StrCmp $Refused 1 done
     Push "pelk.CHM"
     Call WaitForFile
-    IfErrors done
+    StrCmp $Refused 1 done
     Push "uninstall.exe"
     Call WaitForFile
   done:
@@ -190,10 +189,10 @@ FunctionEnd
 ; the running program.
 Function un.WaitUntilFree
     Call un.WaitForPelk
-    IfErrors done
+    StrCmp $Refused 1 done
     Push "pelk.exe"
     Call un.WaitForFile
-    IfErrors done
+    StrCmp $Refused 1 done
     Push "pelk.CHM"
     Call un.WaitForFile
   done:
@@ -227,7 +226,7 @@ Function .onInit
     ${EndIf}
     Call ApplyInstallKind
     Call WaitForPelk
-    ${If} ${Errors}
+    ${If} $Refused == 1
         Quit
     ${EndIf}
 FunctionEnd
@@ -282,7 +281,7 @@ AllowSkipFiles off
 
 Section "pelk"
     Call WaitUntilFree
-    ${If} ${Errors}
+    ${If} $Refused == 1
         Abort
     ${EndIf}
     SetOutPath "$INSTDIR"
@@ -344,7 +343,7 @@ Function un.onInit
         SetShellVarContext current
     ${EndIf}
     Call un.WaitForPelk
-    ${If} ${Errors}
+    ${If} $Refused == 1
         Quit
     ${EndIf}
 FunctionEnd
@@ -365,7 +364,7 @@ FunctionEnd
 
 Section "Uninstall"
     Call un.WaitUntilFree
-    ${If} ${Errors}
+    ${If} $Refused == 1
         Abort
     ${EndIf}
     ; While one of pelk's files stays, so do the shortcut and the entry that lead to it.

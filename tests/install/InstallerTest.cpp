@@ -46,7 +46,7 @@ struct InstallState {
     std::optional<std::wstring> version;
     std::optional<std::wstring> location;
     bool shortcut = false;
-    std::vector<std::optional<fs::file_time_type>> fileTimes;
+    std::vector<std::optional<ULONGLONG>> fileTimes; // last written, in 100 ns since 1601
 
     bool operator==(const InstallState&) const = default;
 };
@@ -55,7 +55,7 @@ void PrintTo(const InstallState& state, std::ostream* out) {
     *out << "entry " << (state.version ? "version " + testing::PrintToString(*state.version) : "missing")
          << ", shortcut " << (state.shortcut ? "present" : "missing") << ", files";
     for (const auto& time : state.fileTimes)
-        *out << (time ? " written " + std::to_string(time->time_since_epoch().count()) : " missing");
+        *out << (time ? " written at " + std::to_string(*time) : " missing");
 }
 
 InstallState Snapshot(const fs::path& folder) {
@@ -64,9 +64,13 @@ InstallState Snapshot(const fs::path& folder) {
                        fs::exists(UserShortcut()),
                        {}};
     for (const wchar_t* file : kInstalledFiles) {
-        std::error_code missing;
-        const auto time = fs::last_write_time(folder / file, missing);
-        state.fileTimes.push_back(missing ? std::nullopt : std::optional(time));
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (!GetFileAttributesExW((folder / file).c_str(), GetFileExInfoStandard, &data)) {
+            state.fileTimes.push_back(std::nullopt);
+            continue;
+        }
+        const FILETIME& written = data.ftLastWriteTime;
+        state.fileTimes.push_back(ULONGLONG{written.dwHighDateTime} << 32 | written.dwLowDateTime);
     }
     return state;
 }
