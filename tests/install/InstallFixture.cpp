@@ -87,6 +87,8 @@ std::filesystem::path Installer() {
 
 std::optional<DWORD> RunToEnd(const std::filesystem::path& program, const std::wstring& arguments) {
     process::ChildProcess child{program, arguments};
+    if (!child.Started())
+        ADD_FAILURE() << "cannot start " << program << ": error " << child.StartError();
     return child.WaitForExit(kInstallerPatience);
 }
 
