@@ -1,0 +1,139 @@
+// An install of pelk for the current user into a scratch folder, and its removal.
+#include "InstallFixture.h"
+
+#include <shlobj.h>
+
+#include <memory>
+#include <system_error>
+
+#include "app/RunningMark.h"
+#include "process/ChildProcess.h"
+#include "process/Programs.h"
+#include "ui/Wait.h"
+
+namespace install {
+
+namespace {
+
+constexpr std::chrono::milliseconds kInstallerPatience{60000};
+
+std::filesystem::path KnownFolder(REFKNOWNFOLDERID id) {
+    PWSTR path = nullptr;
+    const HRESULT result = SHGetKnownFolderPath(id, 0, nullptr, &path);
+    const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> owner{path, &CoTaskMemFree};
+    return SUCCEEDED(result) ? std::filesystem::path(path) : std::filesystem::path();
+}
+
+bool MarkExists(const std::wstring& name) {
+    const HANDLE mark = OpenMutexW(SYNCHRONIZE, FALSE, name.c_str());
+    if (mark != nullptr) {
+        CloseHandle(mark);
+        return true;
+    }
+    return GetLastError() == ERROR_ACCESS_DENIED;
+}
+
+} // namespace
+
+std::optional<std::wstring> EntryValue(HKEY root, const wchar_t* name) {
+    wchar_t value[1024] = {};
+    DWORD size = sizeof(value);
+    if (RegGetValueW(root, kUninstallKey, name, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::wstring(value);
+}
+
+bool HasEntry(HKEY root) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, kUninstallKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+void SetEntryValue(HKEY root, const wchar_t* name, const std::wstring& value) {
+    const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+    ASSERT_EQ(RegSetKeyValueW(root, kUninstallKey, name, REG_SZ, value.c_str(), bytes), ERROR_SUCCESS);
+}
+
+void DeleteEntry(HKEY root) { RegDeleteTreeW(root, kUninstallKey); }
+
+std::filesystem::path UserShortcut() { return KnownFolder(FOLDERID_Programs) / L"pelk.lnk"; }
+
+std::filesystem::path CommonShortcut() { return KnownFolder(FOLDERID_CommonPrograms) / L"pelk.lnk"; }
+
+std::filesystem::path UserDefaultFolder() {
+    return KnownFolder(FOLDERID_LocalAppData) / L"Programs" / L"pelk";
+}
+
+bool RunningMarkExists() {
+    return MarkExists(std::wstring(L"Global\\") + kRunningMarkName) ||
+           MarkExists(std::wstring(L"Local\\") + kRunningMarkName);
+}
+
+std::filesystem::path Installer() {
+    const std::filesystem::path named = process::ProgramUnderTest();
+    if (!named.empty())
+        return named;
+    std::error_code unreadable;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(process::ThisProgram().parent_path(), unreadable)) {
+        const std::wstring name = entry.path().filename().wstring();
+        if (name.rfind(L"pelk-", 0) == 0 && name.ends_with(L"-setup.exe"))
+            return entry.path();
+    }
+    return {};
+}
+
+std::optional<DWORD> RunToEnd(const std::filesystem::path& program, const std::wstring& arguments) {
+    process::ChildProcess child{program, arguments};
+    if (!child.Started())
+        ADD_FAILURE() << "cannot start " << program << ": error " << child.StartError();
+    return child.WaitForExit(kInstallerPatience);
+}
+
+void InstallFixture::SetUp() {
+    if (HasEntry(HKEY_CURRENT_USER) || HasEntry(HKEY_LOCAL_MACHINE) ||
+        std::filesystem::exists(UserShortcut()) || std::filesystem::exists(UserDefaultFolder()))
+        GTEST_SKIP() << "skipped: pelk is installed on this machine, and its install is left untouched";
+    if (RunningMarkExists())
+        GTEST_SKIP() << "skipped: a pelk is running on this machine";
+    ASSERT_TRUE(std::filesystem::exists(Installer()))
+        << "no installer named on the command line or beside this program: " << Installer();
+    m_folder = m_scratch.Path() / L"pelk install folder";
+    m_userProgramsExisted = std::filesystem::exists(UserDefaultFolder().parent_path());
+}
+
+void InstallFixture::TearDown() {
+    if (m_folder.empty())
+        return; // skipped: nothing was written
+    DeleteEntry(HKEY_CURRENT_USER);
+    DeleteEntry(HKEY_LOCAL_MACHINE);
+    std::error_code ignored;
+    std::filesystem::remove(UserShortcut(), ignored);
+    std::filesystem::remove(CommonShortcut(), ignored);
+    // An installer that has just ended may still hold the folder it worked in for a moment.
+    ui::WaitUntil([] {
+        std::error_code failed;
+        std::filesystem::remove_all(UserDefaultFolder(), failed);
+        return !failed;
+    });
+    if (!m_userProgramsExisted)
+        std::filesystem::remove(UserDefaultFolder().parent_path(), ignored);
+}
+
+std::wstring InstallFixture::FolderSwitch() const { return L"/D=" + m_folder.wstring(); }
+
+std::optional<DWORD> InstallFixture::Install(const std::wstring& kindSwitch) const {
+    return RunToEnd(Installer(), L"/S " + kindSwitch + L" " + FolderSwitch());
+}
+
+std::optional<DWORD> InstallFixture::InstallWithoutFolder() const {
+    return RunToEnd(Installer(), L"/S /CurrentUser");
+}
+
+std::optional<DWORD> InstallFixture::Uninstall(const std::filesystem::path& folder) const {
+    return RunToEnd(folder / L"uninstall.exe", L"/S _?=" + folder.wstring());
+}
+
+} // namespace install

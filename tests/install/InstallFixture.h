@@ -1,0 +1,67 @@
+// An install of pelk for the current user into a scratch folder, made by the real installer with the
+// command lines a user's script would give it, and everything an install writes removed again.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "process/ScratchFolder.h"
+
+namespace install {
+
+inline constexpr wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\pelk";
+// The installer's and uninstaller's exit code when pelk runs or one of its files is in use.
+inline constexpr DWORD kExitInUse = 32;
+
+// A value of pelk's entry among the installed programs under `root`; nothing when it is missing.
+std::optional<std::wstring> EntryValue(HKEY root, const wchar_t* name);
+bool HasEntry(HKEY root);
+void SetEntryValue(HKEY root, const wchar_t* name, const std::wstring& value);
+void DeleteEntry(HKEY root);
+
+// The current user's and everyone's Start-menu shortcut, and the current user's default install folder.
+std::filesystem::path UserShortcut();
+std::filesystem::path CommonShortcut();
+std::filesystem::path UserDefaultFolder();
+
+// Whether a pelk's running mark exists in this session or the Global namespace.
+bool RunningMarkExists();
+
+// The installer the command line names, else the pelk-VERSION-setup.exe beside this program.
+std::filesystem::path Installer();
+
+// Runs a program to its end; nothing when it does not start or does not end in time.
+std::optional<DWORD> RunToEnd(const std::filesystem::path& program, const std::wstring& arguments);
+
+// Skips the test on a machine that has pelk installed or running, which it leaves untouched; removes
+// what the test's installs wrote when it ends.
+class InstallFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The folder the test installs into: a long name with a space, which has another (8.3) spelling.
+    const std::filesystem::path& Folder() const { return m_folder; }
+
+    // The switch that chooses the folder; it comes last, unquoted, spaces and all.
+    std::wstring FolderSwitch() const;
+    // The installer, silent, for the kind that the switch chooses, into the folder.
+    std::optional<DWORD> Install(const std::wstring& kindSwitch = L"/CurrentUser") const;
+    // The installer as a script runs it for an upgrade: silent, with no folder given.
+    std::optional<DWORD> InstallWithoutFolder() const;
+    // The uninstaller in `folder`, silent and in place (_?=), so that it ends when the removal has.
+    std::optional<DWORD> Uninstall(const std::filesystem::path& folder) const;
+    std::optional<DWORD> Uninstall() const { return Uninstall(m_folder); }
+
+private:
+    process::ScratchFolder m_scratch;
+    std::filesystem::path m_folder;
+    bool m_userProgramsExisted = false;
+};
+
+} // namespace install
