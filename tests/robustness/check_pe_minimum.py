@@ -19,8 +19,7 @@ VISTA_FUNCTIONS = {
         "ActivateActCtx", "CloseHandle", "CreateActCtxW", "CreateEventW", "CreateFileW", "CreateMutexW",
         "CreateSemaphoreW", "DeactivateActCtx", "DeleteCriticalSection", "EnterCriticalSection",
         "EnumResourceLanguagesW", "EnumResourceNamesW", "FindResourceExW", "FindResourceW", "FreeLibrary",
-        "GetCurrentProcess",
-        "GetCurrentProcessId", "GetCurrentThreadId", "GetLastError", "GetLocaleInfoEx", "GetLocaleInfoW",
+        "GetCurrentProcess", "GetCurrentProcessId", "GetCurrentThreadId", "GetLastError", "GetLocaleInfoEx", "GetLocaleInfoW",
         "GetModuleFileNameW", "GetModuleHandleA", "GetModuleHandleExW", "GetModuleHandleW", "GetProcAddress",
         "GetStartupInfoW", "GetStringTypeW", "GetSystemDefaultLangID", "GetSystemDefaultLCID",
         "GetSystemDefaultUILanguage", "GetSystemDirectoryW", "GetUserDefaultLangID", "GetUserDefaultLCID",
@@ -29,7 +28,7 @@ VISTA_FUNCTIONS = {
         "OutputDebugStringW", "ReleaseActCtx", "ReleaseMutex", "ReleaseSemaphore", "SetDllDirectoryW",
         "SetLastError", "SetThreadUILanguage", "SetUnhandledExceptionFilter", "SizeofResource", "Sleep",
         "TlsAlloc", "TlsFree", "TlsGetValue", "TlsSetValue", "VirtualProtect", "VirtualQuery",
-        "WaitForSingleObject",
+        "WaitForSingleObject", "lstrcatW", "lstrcpynW",
     },
     "msvcrt.dll": {
         "__p__commode", "__p__fmode", "__p__wcmdln", "__set_app_type", "__setusermatherr", "__wgetmainargs",
