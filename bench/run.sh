@@ -13,6 +13,8 @@ rounds=${2:-21}
 clicks=${3:-2000}
 cold_rounds=${4:-11}
 results=$root/docs/benchmark.md
+# The sources measured are those of the build, at the start.
+commit=$(git -C "$root" describe --always --dirty --abbrev=12)
 
 (cd "$root" && cmake --preset windows-bench -B "$build" >/dev/null)
 cmake --build "$build" --target pelk raw_pelk pelk_bench >/dev/null
@@ -52,7 +54,6 @@ pelk_size=$(size "$pelk")
 raw_size=$(size "$raw")
 rm -f "$build/stripped.exe"
 
-commit=$(git -C "$root" describe --always --dirty --abbrev=12)
 {
     echo "# Benchmark: pelk against a raw Win32 program"
     echo
