@@ -146,12 +146,14 @@ Summary Summarise(std::vector<double> values) {
     return {median, values.front(), values.back()};
 }
 
-void Report(const char* what, const char* unit, const std::vector<double>& pelk,
-            const std::vector<double>& raw) {
+// One row of the results table: what, pelk's and the baseline's median (min-max), their ratio, the goal.
+void Report(const char* what, int decimals, const char* unit, const std::vector<double>& pelk,
+            const std::vector<double>& raw, const char* goal) {
     const Summary a = Summarise(pelk);
     const Summary b = Summarise(raw);
-    std::printf("%-22s pelk %9.2f %s (%.2f-%.2f)   raw %9.2f %s (%.2f-%.2f)   pelk/raw %.3f\n", what,
-                a.median, unit, a.low, a.high, b.median, unit, b.low, b.high, a.median / b.median);
+    std::printf("| %s | %.*f %s (%.*f-%.*f) | %.*f %s (%.*f-%.*f) | %.3f | %s |\n", what, decimals, a.median,
+                unit, decimals, a.low, decimals, a.high, decimals, b.median, unit, decimals, b.low, decimals,
+                b.high, a.median / b.median, goal);
 }
 
 // A cold start: the Wine server was stopped, and the caller noted the time just before starting this
@@ -204,11 +206,10 @@ int wmain(int argc, wchar_t** argv) {
             clickUs[which].push_back(perClick);
         }
     }
-    std::printf("%u rounds, alternating; %u clicks per round; median (min-max)\n", rounds, clicks);
-    Report("start to first paint", "ms", startMs[0], startMs[1]);
-    Report("\"+\" round trip", "us", clickUs[0], clickUs[1]);
-    Report("peak working set", "KB", workingSetKb[0], workingSetKb[1]);
+    Report("start to first paint", 1, "ms", startMs[0], startMs[1], "at most 1.05");
+    Report("\"+\" round trip", 0, "µs", clickUs[0], clickUs[1], "at most 1.5");
+    Report("peak working set", 0, "KB", workingSetKb[0], workingSetKb[1], "at most 1.1");
     if (!allRight)
-        std::printf("WARNING: a run did not come up, end, or compute 12 + 30 = 42\n");
+        std::fprintf(stderr, "a run did not come up, end, or compute 12 + 30 = 42\n");
     return allRight ? 0 : 1;
 }

@@ -9,6 +9,7 @@ source "$root/scripts/wine.sh"
 cd "$root"
 
 scripts/setup.sh gcovr
+cmake --workflow --preset windows-program
 cmake --preset windows-coverage
 cmake --build --preset windows-coverage
 # Only this run's counts.

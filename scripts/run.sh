@@ -5,6 +5,7 @@ source "$root/scripts/wine.sh"
 cd "$root"
 
 scripts/setup.sh
+cmake --workflow --preset windows-program
 cmake --preset windows-release
 cmake --build --preset windows-release --target pelk_program pelk_help
 
@@ -14,4 +15,4 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 pelk_wine_prefix build/win/wineprefix
-exec wine build/win/program/app/pelk.exe
+exec wine build/win/app/pelk.exe

@@ -47,16 +47,7 @@ bool AskForHelpContext(HWND start) {
     return false;
 }
 
-std::wstring Hex(DWORD_PTR value) {
-    std::wstring digits;
-    do {
-        digits.insert(digits.begin(), L"0123456789abcdef"[value % 16]);
-        value /= 16;
-    } while (value != 0);
-    return digits;
-}
-
-HWND TopLevelOf(HWND window) { return winlib::detail::ChooseOwner(window, false).topLevel; }
+using winlib::detail::TopLevelWindow;
 
 } // namespace
 
@@ -71,7 +62,7 @@ void CWinApp::OnHelp() {
     if (mainWindow == nullptr)
         return;
     if (AskForHelpContext(GetCapture()) || AskForHelpContext(GetFocus()) ||
-        AskForHelpContext(GetLastActivePopup(TopLevelOf(mainWindow->m_hWnd))))
+        AskForHelpContext(GetLastActivePopup(TopLevelWindow(mainWindow->m_hWnd))))
         return;
     mainWindow->SendMessage(WM_COMMAND, ID_DEFAULT_HELP);
 }
@@ -80,7 +71,7 @@ void CWinApp::WinHelp(DWORD_PTR data, UINT command) {
     CWnd* mainWindow = AfxGetMainWnd();
     if (mainWindow == nullptr)
         return;
-    const HWND caller = TopLevelOf(mainWindow->m_hWnd);
+    const HWND caller = TopLevelWindow(mainWindow->m_hWnd);
     if (m_eHelpType != afxHTMLHelp) {
         ::WinHelpW(caller, m_strHelpFilePath.c_str(), command, data);
         return;
@@ -94,7 +85,7 @@ void CWinApp::WinHelp(DWORD_PTR data, UINT command) {
         SendMessageW(capture, WM_CANCELMODE, 0, 0);
 
     const std::wstring trace = L"HtmlHelp: pszHelpFile = '" + m_strHelpFilePath + L"', dwData: $" +
-                               Hex(data) + L", fuCommand: " +
+                               winlib::FormatHexadecimal(data) + L", fuCommand: " +
                                winlib::FormatInteger(static_cast<int>(command)) + L".\n";
     winlib::Trace(trace.c_str());
 

@@ -8,14 +8,8 @@
 #include "detail/HelpContexts.h"
 #include "detail/Owner.h"
 #include "detail/SystemCalls.h"
+#include "detail/ThreadState.h"
 #include "rules/MessageBoxStyle.h"
-
-namespace {
-
-// The class library asks a message box's owner for a prompt help context of its own with this.
-constexpr UINT kHelpPromptAddressMessage = 0x0376;
-
-} // namespace
 
 int AfxMessageBox(LPCWSTR text, UINT type, UINT helpId) {
     CWinApp* app = AfxGetApp();
@@ -40,8 +34,9 @@ int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT helpId) {
     // Only a window of this class library may answer with the address of a context of its own; what
     // any other window answers is never written through.
     DWORD* promptContext = &m_dwPromptContext;
-    if (CWnd::FromHandlePermanent(choice.owner) != nullptr) {
-        if (auto* own = reinterpret_cast<DWORD*>(SendMessageW(choice.owner, kHelpPromptAddressMessage, 0, 0)))
+    if (winlib::detail::AttachedObject(choice.owner) != nullptr) {
+        if (auto* own = reinterpret_cast<DWORD*>(
+                SendMessageW(choice.owner, winlib::detail::kHelpPromptAddressMessage, 0, 0)))
             promptContext = own;
     }
     const DWORD savedContext = *promptContext;

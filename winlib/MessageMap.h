@@ -75,8 +75,15 @@ protected:                                                  \
     return &map;                                                                         \
     }
 
+// The handler member of an entry, one for each kind; an entry then fits on one line.
 #define WINLIB_PLAIN(memberFxn) \
     { .plain = static_cast<::winlib::PlainHandler>(memberFxn) }
+#define WINLIB_MESSAGE(memberFxn) \
+    { .message = static_cast<::winlib::MessageHandler>(memberFxn) }
+#define WINLIB_SYS_COMMAND(memberFxn) \
+    { .sysCommand = static_cast<::winlib::SysCommandHandler>(memberFxn) }
+#define WINLIB_HANDLE(memberFxn) \
+    { .handle = static_cast<::winlib::HandleHandler>(memberFxn) }
 
 #define ON_COMMAND(id, memberFxn) \
     {WM_COMMAND, 0, (id), (id), ::winlib::HandlerKind::Plain, WINLIB_PLAIN(memberFxn)},
@@ -84,31 +91,16 @@ protected:                                                  \
 #define ON_BN_CLICKED(id, memberFxn) \
     {WM_COMMAND, BN_CLICKED, (id), (id), ::winlib::HandlerKind::Plain, WINLIB_PLAIN(memberFxn)},
 
-#define ON_MESSAGE(msg, memberFxn)   \
-    {(msg),                          \
-     0,                              \
-     0,                              \
-     0,                              \
-     ::winlib::HandlerKind::Message, \
-     {.message = static_cast<::winlib::MessageHandler>(memberFxn)}},
+#define ON_MESSAGE(msg, memberFxn) \
+    {(msg), 0, 0, 0, ::winlib::HandlerKind::Message, WINLIB_MESSAGE(memberFxn)},
 
 #define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, ::winlib::HandlerKind::Plain, WINLIB_PLAIN(&ThisClass::OnPaint)},
 
 #define ON_WM_NCDESTROY() \
     {WM_NCDESTROY, 0, 0, 0, ::winlib::HandlerKind::Plain, WINLIB_PLAIN(&ThisClass::OnNcDestroy)},
 
-#define ON_WM_SYSCOMMAND()              \
-    {WM_SYSCOMMAND,                     \
-     0,                                 \
-     0,                                 \
-     0,                                 \
-     ::winlib::HandlerKind::SysCommand, \
-     {.sysCommand = static_cast<::winlib::SysCommandHandler>(&ThisClass::OnSysCommand)}},
+#define ON_WM_SYSCOMMAND() \
+    {WM_SYSCOMMAND, 0, 0, 0, ::winlib::HandlerKind::SysCommand, WINLIB_SYS_COMMAND(&ThisClass::OnSysCommand)},
 
-#define ON_WM_QUERYDRAGICON()       \
-    {WM_QUERYDRAGICON,              \
-     0,                             \
-     0,                             \
-     0,                             \
-     ::winlib::HandlerKind::Handle, \
-     {.handle = static_cast<::winlib::HandleHandler>(&ThisClass::OnQueryDragIcon)}},
+#define ON_WM_QUERYDRAGICON() \
+    {WM_QUERYDRAGICON, 0, 0, 0, ::winlib::HandlerKind::Handle, WINLIB_HANDLE(&ThisClass::OnQueryDragIcon)},

@@ -10,15 +10,6 @@
 #include "WinApp.h"
 #include "detail/ThreadState.h"
 
-namespace winlib::detail {
-
-ThreadState& CurrentThreadState() {
-    thread_local ThreadState state;
-    return state;
-}
-
-} // namespace winlib::detail
-
 using winlib::detail::CurrentThreadState;
 
 // ---- the one window procedure -------------------------------------------------------------------
@@ -84,13 +75,7 @@ void AttachWindow(CWnd* object, HWND window) {
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure)));
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND window) {
-    for (const auto& [handle, object] : CurrentThreadState().windows) {
-        if (handle == window)
-            return object;
-    }
-    return nullptr;
-}
+CWnd* CWnd::FromHandlePermanent(HWND window) { return winlib::detail::AttachedObject(window); }
 
 CWnd::~CWnd() {
     if (m_hWnd != nullptr)

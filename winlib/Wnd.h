@@ -56,3 +56,7 @@ private:
     friend void AttachWindow(CWnd* object, HWND window);
     WNDPROC m_superProc = nullptr;
 };
+
+// Makes `object` the permanent owner of `window` and routes the window's messages through the
+// class library's window procedure; the dialogs' creation hook calls it for each new dialog.
+void AttachWindow(CWnd* object, HWND window);

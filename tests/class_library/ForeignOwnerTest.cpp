@@ -2,10 +2,12 @@
 // the question for a prompt context of its own is never used as an address.
 #include "WinlibFixture.h"
 #include "ui/PlainWindow.h"
+#include "winlib/detail/HelpContexts.h"
 
 namespace {
 
-constexpr UINT kHelpPromptAddressMessage = 0x0376;
+using winlib::detail::kHelpPromptAddressMessage;
+
 constexpr DWORD kUntouched = 0xC0FFEE;
 
 // Where the foreign window's answer points: a fault shows as a changed value, not as a crash.

@@ -37,7 +37,7 @@ if ! { (cd "$root" && cmake --preset windows-release -B "$build" -DPELK_BUILD_TE
     exit 1
 fi
 signed_pelk="$build/packaging/signed/pelk.exe"
-built_pelk="$build/program/app/pelk.exe"
+built_pelk="$build/app/pelk.exe"
 installer="$build/packaging/pelk-$version-setup.exe"
 
 verifies() { osslsigncode verify -CAfile "$keys/ca.pem" -in "$1" >/dev/null 2>&1; }

@@ -2,6 +2,7 @@
 #include "winlib/rules/IntegerText.h"
 
 #include <climits>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 
 namespace {
 
+using winlib::FormatHexadecimal;
 using winlib::FormatInteger;
 using winlib::kFieldTextLimit;
 using winlib::ParseInteger;
@@ -127,6 +129,26 @@ TEST(FormatInteger, ReadsBackToTheSameValue) {
     for (const int value : values) {
         SCOPED_TRACE("value " + std::to_string(value));
         EXPECT_EQ(ParseInteger(FormatInteger(value), &NoWideSpace), value);
+    }
+}
+
+TEST(FormatHexadecimal, WritesLowerCaseDigitsWithoutPrefixOrLeadingZeros) {
+    const struct {
+        std::uint64_t value;
+        const wchar_t* text;
+    } cases[] = {
+        {0, L"0"},
+        {0xF, L"f"},
+        {0x10, L"10"},
+        {0x20066, L"20066"},
+        {0x3F107, L"3f107"},
+        {0xFFFFFFFF, L"ffffffff"},
+        {0x100000000, L"100000000"},
+        {UINT64_MAX, L"ffffffffffffffff"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("value " + std::to_string(c.value));
+        EXPECT_EQ(FormatHexadecimal(c.value), c.text);
     }
 }
 

@@ -8,8 +8,7 @@ Usage: check_size.py PROGRAM.exe LINK.map
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
-import link_sizes  # noqa: E402
+import link_sizes
 
 LIMIT = 128 * 1024
 # (library, member); None for every member of the library.

@@ -2,13 +2,18 @@
 
 namespace winlib::detail {
 
-OwnerChoice ChooseOwner(HWND start, bool lastActivePopup) {
-    OwnerChoice choice;
+HWND TopLevelWindow(HWND start) {
     HWND window = start;
     while (window != nullptr && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0)
         window = GetParent(window);
-    choice.topLevel = window;
-    choice.owner = window != nullptr && lastActivePopup ? GetLastActivePopup(window) : window;
+    return window;
+}
+
+OwnerChoice ChooseOwner(HWND start, bool lastActivePopup) {
+    OwnerChoice choice;
+    choice.topLevel = TopLevelWindow(start);
+    choice.owner =
+        choice.topLevel != nullptr && lastActivePopup ? GetLastActivePopup(choice.topLevel) : choice.topLevel;
     return choice;
 }
 

@@ -10,8 +10,11 @@ struct OwnerChoice {
     HWND topLevel = nullptr; // the top-level window that owner belongs to
 };
 
-// Climbs from `start` to its first window that is not a child window; with `lastActivePopup`
-// the owner is then that window's last active pop-up, else the top-level window itself.
+// Climbs from `start` to its first window that is not a child window, or null.
+HWND TopLevelWindow(HWND start);
+
+// The top-level window of `start`; with `lastActivePopup` the owner is then that window's last active
+// pop-up, else the top-level window itself.
 OwnerChoice ChooseOwner(HWND start, bool lastActivePopup);
 
 // Disables a window for the time of a modal window over it. A window that was disabled already,

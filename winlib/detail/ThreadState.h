@@ -19,8 +19,7 @@ struct ThreadState {
 
 ThreadState& CurrentThreadState();
 
-} // namespace winlib::detail
+// The object attached to a window of this thread, or null.
+CWnd* AttachedObject(HWND window);
 
-// Makes `object` the permanent owner of `window` and routes the window's messages through the
-// class library's window procedure.
-void AttachWindow(CWnd* object, HWND window);
+} // namespace winlib::detail

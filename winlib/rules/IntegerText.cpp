@@ -64,4 +64,13 @@ std::wstring FormatInteger(int value) {
     return text;
 }
 
+std::wstring FormatHexadecimal(std::uint64_t value) {
+    std::wstring text;
+    do {
+        text.insert(text.begin(), L"0123456789abcdef"[value % 16u]);
+        value /= 16u;
+    } while (value != 0);
+    return text;
+}
+
 } // namespace winlib

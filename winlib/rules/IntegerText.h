@@ -1,7 +1,8 @@
-// Decimal text of the integer fields: the lenient read rule and the "%d" write form.
+// Integer text: the integer fields' lenient read rule and "%d" write form, and the "%lx" form of traces.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,8 @@ std::optional<int> ParseInteger(std::wstring_view text, WideSpaceTest isWideSpac
 
 // Signed decimal form: minus sign for negatives, no plus sign, no leading zeros, no grouping.
 std::wstring FormatInteger(int value);
+
+// Lower-case hexadecimal form: no prefix, no leading zeros.
+std::wstring FormatHexadecimal(std::uint64_t value);
 
 } // namespace winlib

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Where a program's bytes go: its PE sections, and the input pieces of a GNU ld link map summed by
-library and by archive member.
+library and by archive member, printed as Markdown. The size test reads link maps with it too.
 
 Usage: link_sizes.py PROGRAM.exe LINK.map [COUNT]   (how many libraries and members to list, default 10)
 """
@@ -70,8 +70,8 @@ def main():
     shown = int(sys.argv[3]) if len(sys.argv) > 3 else 10
 
     pe = pefile.PE(program, fast_load=True)
-    print(f"{os.path.basename(program)}: {os.path.getsize(program)} bytes; sections in the file:", "  ".join(
-        f"{section_name(s)} {s.SizeOfRawData}" for s in pe.sections if s.SizeOfRawData))
+    print(f"`{os.path.basename(program)}`: {os.path.getsize(program):,} bytes; sections in the file:", ", ".join(
+        f"`{section_name(s)}` {s.SizeOfRawData:,}" for s in pe.sections if s.SizeOfRawData))
 
     by_library = collections.Counter()
     by_member = collections.Counter()
@@ -79,10 +79,10 @@ def main():
         library, member = owner(input_file)
         by_library[library] += size
         by_member[member if member == library else f"{library}({member})"] += size
-    print("  linked bytes by library or object:", "  ".join(
-        f"{name} {size}" for name, size in by_library.most_common(shown)))
-    print("  by archive member or object:", "  ".join(
-        f"{name} {size}" for name, size in by_member.most_common(shown)))
+    for heading, counts in (("library or object", by_library), ("archive member or object", by_member)):
+        print(f"\n| {heading} | bytes linked |\n|---|---|")
+        for name, size in counts.most_common(shown):
+            print(f"| `{name}` | {size:,} |")
 
 
 if __name__ == "__main__":
