@@ -4,25 +4,13 @@
 
 #include "FaultFixture.h"
 #include "app/pelk.h"
+#include "harness/ReplacedSystemCalls.h"
 #include "winlib/detail/SystemCalls.h"
 
 namespace {
 
+using harness::ReplacedSystemCalls;
 using winlib::detail::SystemCalls;
-
-// Puts other functions into the class library's table of window-system calls for its lifetime.
-class ReplacedSystemCalls {
-public:
-    explicit ReplacedSystemCalls(const SystemCalls& calls)
-        : m_previous(winlib::detail::ReplaceSystemCalls(calls)) {}
-    ~ReplacedSystemCalls() { winlib::detail::ReplaceSystemCalls(m_previous); }
-
-    ReplacedSystemCalls(const ReplacedSystemCalls&) = delete;
-    ReplacedSystemCalls& operator=(const ReplacedSystemCalls&) = delete;
-
-private:
-    SystemCalls m_previous;
-};
 
 // The windows the replacements made, to check that none outlived the run.
 std::vector<HWND> made;
@@ -63,7 +51,7 @@ struct CreationFailure {
 
 SystemCalls With(decltype(SystemCalls::setWindowsHook) hook,
                  decltype(SystemCalls::createDialogIndirect) create) {
-    SystemCalls calls;
+    SystemCalls calls = winlib::detail::System();
     calls.setWindowsHook = hook;
     calls.createDialogIndirect = create;
     return calls;
@@ -135,7 +123,7 @@ TEST_F(SystemCallFailure, TheAboutBoxRunEndsAndTheMainDialogIsEnabledAndActiveAg
 }
 
 TEST_F(SystemCallFailure, AMessageBoxThatCannotBeShownRestoresOwnerAndPromptContext) {
-    SystemCalls calls;
+    SystemCalls calls = winlib::detail::System();
     calls.messageBox = &NoBox;
     std::optional<ReplacedSystemCalls> replaced;
     std::vector<harness::Step> steps = {[&](HWND main) {

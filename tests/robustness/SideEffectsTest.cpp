@@ -1,11 +1,15 @@
-// pelk.exe run as its own process through every feature leaves the registry and the files beside
-// it and in the user's profile as they were.
+// pelk.exe run as its own process through every feature, with its help file beside it, leaves the
+// registry and the files beside it and in the user's profile as they were.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "SystemSnapshot.h"
 #include "harness/Narrow.h"
+#include "platform/Platform.h"
 #include "process/Programs.h"
 #include "process/RunningPelk.h"
 #include "resources/PelkIds.h"
@@ -30,6 +34,49 @@ std::string Report(const std::vector<std::wstring>& lines) {
         text += harness::Narrow(line) + "\n";
     return text;
 }
+
+// The changes that count. Under Wine nothing else runs beside the test, so every change is the run's.
+// On Windows the system and other programs write to the registry and the profile all the time, and
+// the system records each program it starts (the activity moderator, the compatibility assistant,
+// Explorer's lists): there the run's own changes are those that name pelk's folder, its name or the
+// settings key the class library names, outside those records.
+class RunsOwnChanges {
+public:
+    explicit RunsOwnChanges(const std::filesystem::path& folder)
+        : m_everything(platform::UnderWine("the registry and the profile are quiet; every change counts")),
+          m_marks{folder.wstring(), L"pelk", L"Local AppWizard-Generated Applications"} {}
+
+    std::vector<std::wstring> operator()(const std::vector<std::wstring>& lines) const {
+        if (m_everything)
+            return lines;
+        std::vector<std::wstring> own;
+        for (const auto& line : lines) {
+            const bool marked = std::any_of(m_marks.begin(), m_marks.end(),
+                                            [&](const std::wstring& mark) { return Contains(line, mark); });
+            const bool recorded =
+                std::any_of(std::begin(kRecordsOfProgramsStarted), std::end(kRecordsOfProgramsStarted),
+                            [&](const wchar_t* record) { return Contains(line, record); });
+            if (marked && !recorded)
+                own.push_back(line);
+        }
+        return own;
+    }
+
+private:
+    static constexpr const wchar_t* kRecordsOfProgramsStarted[] = {
+        L"\\Services\\bam\\",        L"\\AppCompatFlags\\",         L"\\Shell\\MuiCache",
+        L"\\Explorer\\UserAssist\\", L"\\Explorer\\FeatureUsage\\", L"\\Microsoft\\Windows\\Recent\\",
+    };
+
+    static bool Contains(const std::wstring& text, const std::wstring& part) {
+        return FindNLSStringEx(LOCALE_NAME_INVARIANT, FIND_FROMSTART | LINGUISTIC_IGNORECASE, text.c_str(),
+                               static_cast<int>(text.size()), part.c_str(), static_cast<int>(part.size()),
+                               nullptr, nullptr, nullptr, 0) >= 0;
+    }
+
+    bool m_everything;
+    std::vector<std::wstring> m_marks;
+};
 
 // Whether a box came up over `owner` and was closed with its OK button.
 bool AnswerBox(DWORD processId, HWND owner) {
@@ -59,6 +106,8 @@ void UseEveryFeature(DWORD processId, HWND dialog) {
     EXPECT_TRUE(AnswerBox(processId, dialog)) << "the About box did not open and close";
 
     ui::Click(dialog, ID_HELP);
+    EXPECT_NE(ui::WaitForTopLevel(processId, L"HH Parent", nullptr, nullptr), nullptr)
+        << "the help viewer did not open";
     PostMessageW(dialog, WM_HELP, 0, 0);
     ui::Settle(dialog);
 
@@ -73,13 +122,18 @@ void UseEveryFeature(DWORD processId, HWND dialog) {
 TEST(SideEffects, AWholeRunWritesNothing) {
     const std::filesystem::path original = process::ProgramUnderTest();
     ASSERT_FALSE(original.empty()) << "give the program to test as the first argument";
+    const std::filesystem::path helpFile = original.parent_path() / "pelk.CHM";
+    if (!std::filesystem::exists(helpFile))
+        GTEST_SKIP() << "skipped: no pelk.CHM beside the program under test (a build without help)";
     // Beside the test program, outside the profile, so that copying it is not part of the profile.
     const std::filesystem::path folder = original.parent_path() / "side-effects";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path program = folder / "pelk.exe";
     ASSERT_TRUE(std::filesystem::copy_file(original, program));
+    ASSERT_TRUE(std::filesystem::copy_file(helpFile, folder / "pelk.CHM"));
     const std::vector<std::filesystem::path> watched = {folder, UserProfile()};
+    const RunsOwnChanges runsOwn(folder);
 
     const RegistrySnapshot registryBefore = SnapshotRegistry();
     const FileSnapshot filesBefore = SnapshotFiles(watched);
@@ -98,13 +152,14 @@ TEST(SideEffects, AWholeRunWritesNothing) {
     EXPECT_TRUE(ui::WaitUntil([&] {
         RegistrySnapshot registryNow = SnapshotRegistry();
         FileSnapshot filesNow = SnapshotFiles(watched);
-        const bool settled = registryNow == registryAfter && filesNow == filesAfter;
+        const bool settled = runsOwn(Differences(registryAfter, registryNow)).empty() &&
+                             runsOwn(Differences(filesAfter, filesNow)).empty();
         registryAfter = std::move(registryNow);
         filesAfter = std::move(filesNow);
         return settled;
     })) << "the registry and the files kept changing after pelk ended";
-    const auto registryChanges = Differences(registryBefore, registryAfter);
-    const auto fileChanges = Differences(filesBefore, filesAfter);
+    const auto registryChanges = runsOwn(Differences(registryBefore, registryAfter));
+    const auto fileChanges = runsOwn(Differences(filesBefore, filesAfter));
     EXPECT_TRUE(registryChanges.empty()) << Report(registryChanges);
     EXPECT_TRUE(fileChanges.empty()) << Report(fileChanges);
     std::printf("side effects: %zu registry entries and %zu files watched\n", registryBefore.size(),

@@ -1,6 +1,7 @@
 #include "HelpLibrary.h"
 
 #include "ActivationContext.h"
+#include "SystemCalls.h"
 
 namespace winlib::detail {
 
@@ -24,9 +25,7 @@ public:
 private:
     void Load() {
         ActivationScope activation;
-        // Only the system's own copy: a file of that name beside the program or in the current
-        // directory is never loaded.
-        m_module = LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        m_module = System().loadHelpLibrary();
         if (m_module == nullptr)
             return;
         m_entry =
@@ -42,6 +41,10 @@ private:
 };
 
 } // namespace
+
+HMODULE LoadSystemHelpLibrary() {
+    return LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
 
 HWND CallHtmlHelp(HWND caller, LPCWSTR file, UINT command, DWORD_PTR data) {
     static HelpLibrary library;

@@ -1,15 +1,21 @@
-// The window-system calls whose failure cannot be provoked from outside the process. The class
-// library makes them through this table; only tests put other functions in it.
+// The window-system calls whose failure cannot be provoked from outside the process, and the loading
+// of the help library. The class library makes them through this table; only tests put other
+// functions in it.
 #pragma once
 
 #include <windows.h>
 
 namespace winlib::detail {
 
+// The system's own copy of the HTML Help library: a file of that name beside the program or in the
+// current directory is never loaded.
+HMODULE LoadSystemHelpLibrary();
+
 struct SystemCalls {
     decltype(&::SetWindowsHookExW) setWindowsHook = &::SetWindowsHookExW;
     decltype(&::CreateDialogIndirectParamW) createDialogIndirect = &::CreateDialogIndirectParamW;
     decltype(&::MessageBoxW) messageBox = &::MessageBoxW;
+    decltype(&LoadSystemHelpLibrary) loadHelpLibrary = &LoadSystemHelpLibrary;
 };
 
 const SystemCalls& System();

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "harness/ReplacedSystemCalls.h"
+#include "process/Programs.h"
+
 namespace {
 
 std::wstring LogPath() {
@@ -56,4 +59,14 @@ StandInLog ReadLog() {
 
 void SetViewerStarts(bool starts) {
     SetEnvironmentVariableW(L"PELK_HELP_STAND_IN_RESULT", starts ? L"window" : L"null");
+}
+
+std::filesystem::path StandInHelpLibrary() { return process::BesideThisProgram(L"pelk_help_stand_in.dll"); }
+
+HMODULE LoadStandInHelpLibrary() {
+    return LoadLibraryExW(StandInHelpLibrary().c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+void UseStandInHelpLibrary() {
+    winlib::detail::ReplaceSystemCalls(harness::WithHelpLoader(&LoadStandInHelpLibrary));
 }
