@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "process/Programs.h"
 #include "process/RunningPelk.h"
+#include "process/ScratchFolder.h"
 #include "resources/PelkIds.h"
 #include "ui/Controls.h"
 #include "ui/TopLevel.h"
@@ -126,9 +127,8 @@ TEST(SideEffects, AWholeRunWritesNothing) {
     if (!std::filesystem::exists(helpFile))
         GTEST_SKIP() << "skipped: no pelk.CHM beside the program under test (a build without help)";
     // Beside the test program, outside the profile, so that copying it is not part of the profile.
-    const std::filesystem::path folder = original.parent_path() / "side-effects";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const process::ScratchFolder scratch(original.parent_path());
+    const std::filesystem::path& folder = scratch.Path();
     const std::filesystem::path program = folder / "pelk.exe";
     ASSERT_TRUE(std::filesystem::copy_file(original, program));
     ASSERT_TRUE(std::filesystem::copy_file(helpFile, folder / "pelk.CHM"));
@@ -164,7 +164,6 @@ TEST(SideEffects, AWholeRunWritesNothing) {
     EXPECT_TRUE(fileChanges.empty()) << Report(fileChanges);
     std::printf("side effects: %zu registry entries and %zu files watched\n", registryBefore.size(),
                 filesBefore.size());
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -10,11 +10,12 @@
 
 namespace process {
 
-ScratchFolder::ScratchFolder() {
+ScratchFolder::ScratchFolder() : ScratchFolder(std::filesystem::temp_directory_path()) {}
+
+ScratchFolder::ScratchFolder(const std::filesystem::path& parent) {
     static unsigned serial = 0;
-    m_path = std::filesystem::temp_directory_path() /
-             (ThisProgramName() + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-              std::to_wstring(++serial));
+    m_path = parent / (ThisProgramName() + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                       std::to_wstring(++serial));
     std::filesystem::create_directories(m_path);
 }
 
