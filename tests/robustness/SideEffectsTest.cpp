@@ -4,9 +4,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-#include <iterator>
-
 #include "SystemSnapshot.h"
 #include "harness/Narrow.h"
 #include "platform/Platform.h"
@@ -37,10 +34,9 @@ std::string Report(const std::vector<std::wstring>& lines) {
 }
 
 // The changes that count. Under Wine nothing else runs beside the test, so every change is the run's.
-// On Windows the system and other programs write to the registry and the profile all the time, and
-// the system records each program it starts (the activity moderator, the compatibility assistant,
-// Explorer's lists): there the run's own changes are those that name pelk's folder, its name or the
-// settings key the class library names, outside those records.
+// On Windows the system and other programs write to the registry and the profile all the time: there
+// the run's own changes are those that name pelk's folder, its name or the settings key the class
+// library names.
 class RunsOwnChanges {
 public:
     explicit RunsOwnChanges(const std::filesystem::path& folder)
@@ -48,33 +44,10 @@ public:
           m_marks{folder.wstring(), L"pelk", L"Local AppWizard-Generated Applications"} {}
 
     std::vector<std::wstring> operator()(const std::vector<std::wstring>& lines) const {
-        if (m_everything)
-            return lines;
-        std::vector<std::wstring> own;
-        for (const auto& line : lines) {
-            const bool marked = std::any_of(m_marks.begin(), m_marks.end(),
-                                            [&](const std::wstring& mark) { return Contains(line, mark); });
-            const bool recorded =
-                std::any_of(std::begin(kRecordsOfProgramsStarted), std::end(kRecordsOfProgramsStarted),
-                            [&](const wchar_t* record) { return Contains(line, record); });
-            if (marked && !recorded)
-                own.push_back(line);
-        }
-        return own;
+        return m_everything ? lines : LinesNaming(lines, m_marks);
     }
 
 private:
-    static constexpr const wchar_t* kRecordsOfProgramsStarted[] = {
-        L"\\Services\\bam\\",        L"\\AppCompatFlags\\",         L"\\Shell\\MuiCache",
-        L"\\Explorer\\UserAssist\\", L"\\Explorer\\FeatureUsage\\", L"\\Microsoft\\Windows\\Recent\\",
-    };
-
-    static bool Contains(const std::wstring& text, const std::wstring& part) {
-        return FindNLSStringEx(LOCALE_NAME_INVARIANT, FIND_FROMSTART | LINGUISTIC_IGNORECASE, text.c_str(),
-                               static_cast<int>(text.size()), part.c_str(), static_cast<int>(part.size()),
-                               nullptr, nullptr, nullptr, 0) >= 0;
-    }
-
     bool m_everything;
     std::vector<std::wstring> m_marks;
 };
