@@ -22,9 +22,15 @@ std::wstring Widen(const std::string& text) {
     return wide;
 }
 
+// Removes this process's log when the process ends, so that no run leaves one behind.
+struct LogRemoval {
+    ~LogRemoval() { DeleteFileW(LogPath().c_str()); }
+};
+
 } // namespace
 
 void StartStandInLog() {
+    static const LogRemoval removal;
     SetEnvironmentVariableW(L"PELK_HELP_STAND_IN_LOG", LogPath().c_str());
     DeleteFileW(LogPath().c_str());
 }
@@ -63,10 +69,22 @@ void SetViewerStarts(bool starts) {
 
 std::filesystem::path StandInHelpLibrary() { return process::BesideThisProgram(L"pelk_help_stand_in.dll"); }
 
+namespace {
+
+// Found once, before any help request: loading the stand-in then allocates nothing, as loading the
+// system's library does, and the allocation fault tests see only the class library's allocations.
+const std::wstring& StandInPath() {
+    static const std::wstring path = StandInHelpLibrary().wstring();
+    return path;
+}
+
+} // namespace
+
 HMODULE LoadStandInHelpLibrary() {
-    return LoadLibraryExW(StandInHelpLibrary().c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    return LoadLibraryExW(StandInPath().c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 void UseStandInHelpLibrary() {
+    StandInPath();
     winlib::detail::ReplaceSystemCalls(harness::WithHelpLoader(&LoadStandInHelpLibrary));
 }
