@@ -11,6 +11,4 @@ program=$root/build/clang/app/pelk.exe
 cmake --workflow --preset windows-clang
 prefix=build/clang/wineprefix
 pelk_wine_prefix "$prefix"
-# The system's own help viewer, as the test build runs these tests.
-export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;hhctrl.ocx=b"
 "${pelk_virtual_display[@]}" cmake/wine-run.sh "$prefix" "$e2e" "$program"

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "process/ChildProcess.h"
+#include "process/Programs.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ public:
     ProbeFolder() : m_path(std::filesystem::temp_directory_path() / "pelk-library-search") {
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
-        std::filesystem::copy_file(PELK_LIBRARY_SEARCH_PROBE, Probe());
-        std::filesystem::copy_file(PELK_PLANTED_LIBRARY, Library());
+        std::filesystem::copy_file(process::BesideThisProgram(L"winlib_library_search_probe.exe"), Probe());
+        std::filesystem::copy_file(process::BesideThisProgram(L"pelk_planted_library.dll"), Library());
     }
     ~ProbeFolder() {
         std::error_code ignored;

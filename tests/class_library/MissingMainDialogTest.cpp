@@ -4,10 +4,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "process/ChildProcess.h"
+#include "process/Programs.h"
 #include "ui/TopLevel.h"
 #include "ui/Wait.h"
 
@@ -22,7 +24,7 @@ struct ProgramRun {
 // Each visible top-level window of the program is counted and closed, so that a program that does
 // show one still ends. A window or box stays up until it is closed, so looking every few
 // milliseconds cannot miss it.
-ProgramRun RunProgram(const char* program) {
+ProgramRun RunProgram(const std::filesystem::path& program) {
     process::ChildProcess child(program);
     ProgramRun run;
     run.started = child.Started();
@@ -41,14 +43,14 @@ ProgramRun RunProgram(const char* program) {
 }
 
 TEST(MissingMainDialogTest, TheWatchSeesTheRealProgramsWindow) {
-    const ProgramRun run = RunProgram(PELK_PROGRAM);
+    const ProgramRun run = RunProgram(process::BesideThisProgram(L"pelk.exe"));
     ASSERT_TRUE(run.started);
     EXPECT_GE(run.windowsShown, 1) << "the watch would miss a window";
     EXPECT_EQ(run.exitCode, 0u);
 }
 
 TEST(MissingMainDialogTest, EndsWithExitCodeZeroAndShowsNothing) {
-    const ProgramRun run = RunProgram(PELK_WITHOUT_MAIN_DIALOG_PROGRAM);
+    const ProgramRun run = RunProgram(process::BesideThisProgram(L"pelk_without_main_dialog.exe"));
     ASSERT_TRUE(run.started);
     EXPECT_EQ(run.windowsShown, 0);
     EXPECT_EQ(run.exitCode, 0u) << "the program did not end by itself, or failed";

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "process/Programs.h"
 #include "winlib/detail/ModulePath.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(ModulePath, IsReadWholeForPathsShorterAndLongerThanTheFirstBuffer) {
             folder /= std::wstring(90, static_cast<wchar_t>(L'a' + i));
         std::filesystem::create_directories(folder);
         const std::filesystem::path copy = folder / "long-path-library.dll";
-        ASSERT_TRUE(std::filesystem::copy_file(PELK_RESOURCE_ONLY_LIBRARY, copy,
+        ASSERT_TRUE(std::filesystem::copy_file(process::BesideThisProgram(L"pelk_language_library.dll"), copy,
                                                std::filesystem::copy_options::overwrite_existing));
         {
             const LoadedLibrary library(copy);

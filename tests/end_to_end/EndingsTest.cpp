@@ -44,6 +44,8 @@ TEST_P(Endings, ExitCodeIsZero) {
 
     if (ending.refused != nullptr) {
         ASSERT_NO_FATAL_FAILURE(EndBy(*ending.refused, pelk.Dialog()));
+        if (IsSkipped())
+            return;
         const auto box = pelk.AnswerMessageBox();
         ASSERT_TRUE(box.has_value()) << "no message box came up";
         EXPECT_EQ(box->text, ending.refusal);
@@ -54,6 +56,8 @@ TEST_P(Endings, ExitCodeIsZero) {
         EXPECT_EQ(ui::ItemText(pelk.Dialog(), IDC_EDIT_FIRST), ending.first) << "the typed text must stay";
     }
     ASSERT_NO_FATAL_FAILURE(EndBy(*ending.way, pelk.Dialog()));
+    if (IsSkipped())
+        return;
     EXPECT_EQ(pelk.WaitForExit(), std::optional<DWORD>{0});
 }
 

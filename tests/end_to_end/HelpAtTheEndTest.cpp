@@ -38,6 +38,8 @@ TEST_P(HelpAtTheEnd, ExitCodeIsZeroAndNoViewerIsLeft) {
     ASSERT_NE(viewer, nullptr) << "the system's help viewer did not open";
 
     ASSERT_NO_FATAL_FAILURE(EndBy(*GetParam().way, pelk.Dialog()));
+    if (IsSkipped())
+        return;
     EXPECT_EQ(pelk.WaitForExit(), std::optional<DWORD>{0});
     EXPECT_FALSE(IsWindow(viewer)) << "the viewer outlived the program";
 }

@@ -7,6 +7,7 @@
 namespace faults {
 
 void FaultTest::SetUp() {
+    UseStandInHelpLibrary();
     SetViewerStarts(true);
     theApp.m_dwPromptContext = 0;
 }

@@ -50,7 +50,7 @@ struct CreationFailure {
 
 SystemCalls With(decltype(SystemCalls::setWindowsHook) hook,
                  decltype(SystemCalls::createDialogIndirect) create) {
-    SystemCalls calls;
+    SystemCalls calls = winlib::detail::System();
     calls.setWindowsHook = hook;
     calls.createDialogIndirect = create;
     return calls;
@@ -122,7 +122,7 @@ TEST_F(SystemCallFailure, TheAboutBoxRunEndsAndTheMainDialogIsEnabledAndActiveAg
 }
 
 TEST_F(SystemCallFailure, AMessageBoxThatCannotBeShownRestoresOwnerAndPromptContext) {
-    SystemCalls calls;
+    SystemCalls calls = winlib::detail::System();
     calls.messageBox = &NoBox;
     std::optional<ReplacedSystemCalls> replaced;
     std::vector<harness::Step> steps = {[&](HWND main) {

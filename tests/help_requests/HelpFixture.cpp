@@ -1,5 +1,4 @@
-// Runs pelk's real main dialog against the stand-in help library, with a planted copy in the
-// places a careless search would look.
+// Runs pelk's real main dialog against the recording stand-in for the help library.
 #include "HelpFixture.h"
 
 #include <filesystem>
@@ -10,44 +9,14 @@
 
 namespace {
 
-std::wstring ModuleFolder() { return process::ThisProgram().parent_path().wstring(); }
-
-// Where a careless search for hhctrl.ocx would look: beside the program and in the current directory.
-const std::vector<std::wstring>& PlantedCopies() {
-    static const std::vector<std::wstring> copies = {ModuleFolder() + L"\\hhctrl.ocx",
-                                                     ModuleFolder() + L"\\current\\hhctrl.ocx"};
-    return copies;
-}
-
-// Plants a library named hhctrl.ocx in both places for the whole run.
-class PlantedLibraries : public testing::Environment {
+// Every help request of this program goes to the recording stand-in.
+class StandInHelp : public testing::Environment {
 public:
-    void SetUp() override {
-        const std::wstring current = ModuleFolder() + L"\\current";
-        CreateDirectoryW(current.c_str(), nullptr);
-        for (const auto& copy : PlantedCopies()) {
-            DeleteFileW((copy + L".loaded").c_str());
-            ASSERT_TRUE(CopyFileW((ModuleFolder() + L"\\planted\\hhctrl.ocx").c_str(), copy.c_str(), FALSE))
-                << "cannot plant " << copy;
-        }
-        GetCurrentDirectoryW(MAX_PATH, m_previousDirectory);
-        SetCurrentDirectoryW(current.c_str());
-    }
-
-    void TearDown() override {
-        SetCurrentDirectoryW(m_previousDirectory);
-        for (const auto& copy : PlantedCopies())
-            DeleteFileW(copy.c_str());
-        RemoveDirectoryW((ModuleFolder() + L"\\current").c_str());
-    }
-
-private:
-    wchar_t m_previousDirectory[MAX_PATH] = {};
+    void SetUp() override { UseStandInHelpLibrary(); }
 };
 
 // gtest owns the environments it is given.
-[[maybe_unused]] testing::Environment* const planted =
-    testing::AddGlobalTestEnvironment(new PlantedLibraries);
+[[maybe_unused]] testing::Environment* const standIn = testing::AddGlobalTestEnvironment(new StandInHelp);
 
 } // namespace
 
@@ -109,13 +78,4 @@ harness::Step OpenAboutBox() {
 
 std::wstring ExpectedHelpFile() {
     return std::filesystem::path(process::ThisProgram()).replace_extension(L".CHM").wstring();
-}
-
-std::vector<std::wstring> PlantedLibraryMarkers() {
-    std::vector<std::wstring> markers;
-    for (const auto& copy : PlantedCopies()) {
-        if (GetFileAttributesW((copy + L".loaded").c_str()) != INVALID_FILE_ATTRIBUTES)
-            markers.push_back(copy + L".loaded");
-    }
-    return markers;
 }

@@ -41,5 +41,3 @@ harness::Step OpenAboutBox();
 
 // The help file this program's class library looks for: its own path with ".CHM".
 std::wstring ExpectedHelpFile();
-// Names of the ".loaded" markers that a planted hhctrl.ocx left.
-std::vector<std::wstring> PlantedLibraryMarkers();

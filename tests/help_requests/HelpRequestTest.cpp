@@ -2,6 +2,7 @@
 // the main dialog, the About box and the input messages; and what a viewer that does not start shows.
 #include "HelpFixture.h"
 
+#include "platform/Platform.h"
 #include "process/Programs.h"
 #include "resources/PelkIds.h"
 #include "winlib/StandardIds.h"
@@ -104,11 +105,13 @@ TEST_F(HelpTest, F1WhileAnInputMessageIsShownOpensTheTopicOfThatMessage) {
         const std::string name = test.name;
         ASSERT_EQ(boxes.Boxes().size(), 1u) << name;
         EXPECT_EQ(boxes.Boxes().front().text, test.message) << name;
-        // Wine's message box hands F1 to its owner twice (its own handler, then the default
-        // processing); each time it is the message's topic.
+        // A message box hands F1 to its owner once; Wine's does so twice (its own handler, then the
+        // default processing). Each time it is the message's topic.
+        const std::size_t deliveries =
+            platform::UnderWine("a message box hands F1 to its owner twice; expecting two help requests") ? 2
+                                                                                                          : 1;
         const StandInLog log = ReadLog();
-        EXPECT_FALSE(log.calls.empty()) << name << ": no help";
-        EXPECT_LE(log.calls.size(), 2u) << name << ": more viewer calls than the two deliveries of F1";
+        ASSERT_EQ(log.calls.size(), deliveries) << name;
         for (const auto& call : log.calls)
             ExpectCall(call, shown, test.context, name);
     }

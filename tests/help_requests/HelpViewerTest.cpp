@@ -1,5 +1,5 @@
-// pelk's compiled help file in Wine's real HTML Help viewer: every context the program asks for opens
-// a viewer window, and so does the program's own Help button.
+// pelk's compiled help file in the system's real HTML Help viewer: every context the program asks
+// for opens a viewer window, and so does the program's own Help button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,25 +13,21 @@
 #include "harness/MainWindow.h"
 #include "harness/MessageBoxCatcher.h"
 #include "pelk/HelpContexts.h"
+#include "process/Programs.h"
 #include "ui/Controls.h"
 #include "winlib/StandardIds.h"
+#include "winlib/detail/SystemCalls.h"
 
 namespace {
 
 using HtmlHelpEntry = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
 
-// The help file that the build placed beside pelk.exe, as a full Windows path.
-std::wstring BuiltHelpFile() {
-    wchar_t given[MAX_PATH] = {};
-    GetEnvironmentVariableW(L"PELK_HELP_FILE", given, MAX_PATH);
-    wchar_t full[MAX_PATH] = {};
-    GetFullPathNameW(given, MAX_PATH, full, nullptr);
-    return full;
-}
+// pelk's help file, which the build puts beside this program.
+std::wstring BuiltHelpFile() { return process::BesideThisProgram(L"pelk.CHM").wstring(); }
 
 class SystemHelpLibrary {
 public:
-    SystemHelpLibrary() : m_module(LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {}
+    SystemHelpLibrary() : m_module(winlib::detail::LoadSystemHelpLibrary()) {}
     ~SystemHelpLibrary() {
         if (m_module != nullptr) {
             if (const HtmlHelpEntry entry = Entry())
@@ -60,7 +56,7 @@ TEST(HelpViewer, OpensTheHelpFileAtEveryContextTheProgramAsksForAndAtNoOther) {
     ASSERT_NE(GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES) << "no help file at " << file;
     const SystemHelpLibrary library;
     const HtmlHelpEntry htmlHelp = library.Entry();
-    ASSERT_NE(htmlHelp, nullptr) << "Wine's hhctrl.ocx is not available";
+    ASSERT_NE(htmlHelp, nullptr) << "the system's hhctrl.ocx is not available";
 
     struct Case {
         const char* topic;

@@ -1,13 +1,15 @@
-// pelk.exe run as its own process through every feature leaves the registry and the files beside
-// it and in the user's profile as they were.
+// pelk.exe run as its own process through every feature, with its help file beside it, leaves the
+// registry and the files beside it and in the user's profile as they were.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include "SystemSnapshot.h"
 #include "harness/Narrow.h"
+#include "platform/Platform.h"
 #include "process/Programs.h"
 #include "process/RunningPelk.h"
+#include "process/ScratchFolder.h"
 #include "resources/PelkIds.h"
 #include "ui/Controls.h"
 #include "ui/TopLevel.h"
@@ -30,6 +32,25 @@ std::string Report(const std::vector<std::wstring>& lines) {
         text += harness::Narrow(line) + "\n";
     return text;
 }
+
+// The changes that count. Under Wine nothing else runs beside the test, so every change is the run's.
+// On Windows the system and other programs write to the registry and the profile all the time: there
+// the run's own changes are those that name pelk's folder, its name or the settings key the class
+// library names.
+class RunsOwnChanges {
+public:
+    explicit RunsOwnChanges(const std::filesystem::path& folder)
+        : m_everything(platform::UnderWine("the registry and the profile are quiet; every change counts")),
+          m_marks{folder.wstring(), L"pelk", L"Local AppWizard-Generated Applications"} {}
+
+    std::vector<std::wstring> operator()(const std::vector<std::wstring>& lines) const {
+        return m_everything ? lines : LinesNaming(lines, m_marks);
+    }
+
+private:
+    bool m_everything;
+    std::vector<std::wstring> m_marks;
+};
 
 // Whether a box came up over `owner` and was closed with its OK button.
 bool AnswerBox(DWORD processId, HWND owner) {
@@ -59,6 +80,8 @@ void UseEveryFeature(DWORD processId, HWND dialog) {
     EXPECT_TRUE(AnswerBox(processId, dialog)) << "the About box did not open and close";
 
     ui::Click(dialog, ID_HELP);
+    EXPECT_NE(ui::WaitForTopLevel(processId, L"HH Parent", nullptr, nullptr), nullptr)
+        << "the help viewer did not open";
     PostMessageW(dialog, WM_HELP, 0, 0);
     ui::Settle(dialog);
 
@@ -73,13 +96,17 @@ void UseEveryFeature(DWORD processId, HWND dialog) {
 TEST(SideEffects, AWholeRunWritesNothing) {
     const std::filesystem::path original = process::ProgramUnderTest();
     ASSERT_FALSE(original.empty()) << "give the program to test as the first argument";
+    const std::filesystem::path helpFile = original.parent_path() / "pelk.CHM";
+    if (!std::filesystem::exists(helpFile))
+        GTEST_SKIP() << "skipped: no pelk.CHM beside the program under test (a build without help)";
     // Beside the test program, outside the profile, so that copying it is not part of the profile.
-    const std::filesystem::path folder = original.parent_path() / "side-effects";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const process::ScratchFolder scratch(original.parent_path());
+    const std::filesystem::path& folder = scratch.Path();
     const std::filesystem::path program = folder / "pelk.exe";
     ASSERT_TRUE(std::filesystem::copy_file(original, program));
+    ASSERT_TRUE(std::filesystem::copy_file(helpFile, folder / "pelk.CHM"));
     const std::vector<std::filesystem::path> watched = {folder, UserProfile()};
+    const RunsOwnChanges runsOwn(folder);
 
     const RegistrySnapshot registryBefore = SnapshotRegistry();
     const FileSnapshot filesBefore = SnapshotFiles(watched);
@@ -98,18 +125,18 @@ TEST(SideEffects, AWholeRunWritesNothing) {
     EXPECT_TRUE(ui::WaitUntil([&] {
         RegistrySnapshot registryNow = SnapshotRegistry();
         FileSnapshot filesNow = SnapshotFiles(watched);
-        const bool settled = registryNow == registryAfter && filesNow == filesAfter;
+        const bool settled = runsOwn(Differences(registryAfter, registryNow)).empty() &&
+                             runsOwn(Differences(filesAfter, filesNow)).empty();
         registryAfter = std::move(registryNow);
         filesAfter = std::move(filesNow);
         return settled;
     })) << "the registry and the files kept changing after pelk ended";
-    const auto registryChanges = Differences(registryBefore, registryAfter);
-    const auto fileChanges = Differences(filesBefore, filesAfter);
+    const auto registryChanges = runsOwn(Differences(registryBefore, registryAfter));
+    const auto fileChanges = runsOwn(Differences(filesBefore, filesAfter));
     EXPECT_TRUE(registryChanges.empty()) << Report(registryChanges);
     EXPECT_TRUE(fileChanges.empty()) << Report(fileChanges);
     std::printf("side effects: %zu registry entries and %zu files watched\n", registryBefore.size(),
                 filesBefore.size());
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 //
 // CI runs PELK_SOAK_STEPS steps (1000 by default) from the seed PELK_SOAK_SEED (20261222 when unset),
 // so that every run walks the same way; both are printed. Another seed walks another way. The long
-// run, done by hand (about 20 minutes, beyond CTest's limit for this test), from the build folder:
-//   export WINEPREFIX=$PWD/help-wineprefix PELK_SOAK_STEPS=100000 PELK_SOAK_SEED=20261222
-//   wine tests/robustness/pelk_robustness_tests.exe --gtest_filter=Soak.*
+// run, done by hand (about 20 minutes, beyond CTest's limit for this test), from the test program's
+// folder: PELK_SOAK_STEPS=100000 PELK_SOAK_SEED=20261222 pelk_robustness_tests.exe --gtest_filter=Soak.*
+// Help requests go to the recording stand-in beside the program, so the walk opens no viewer.
 #include "RobustnessFixture.h"
 
 #include <cstdio>
@@ -35,15 +35,6 @@ constexpr unsigned long kDefaultSeed = 20261222;
 unsigned long EnvironmentNumber(const char* name, unsigned long fallback) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' ? std::strtoul(value, nullptr, 10) : fallback;
-}
-
-// Whether the system directory's hhctrl.ocx is the recording stand-in of the help tests: it logs its
-// load, which Wine's own never does.
-bool RecordingHelpInstalled() {
-    StartStandInLog();
-    if (const HMODULE help = LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32))
-        FreeLibrary(help);
-    return ReadLog().loads > 0;
 }
 
 // Characters a user might type, weighted towards what makes numbers.
@@ -78,14 +69,9 @@ void TypeInto(HWND dialog, int id, const std::wstring& text, bool keyByKey) {
 
 enum class Action { TypeFirst, TypeSecond, Add, Multiply, FailingOk, AboutBox, Help, Minimise };
 
-Action RandomAction(std::mt19937& random, bool withHelp) {
+Action RandomAction(std::mt19937& random) {
     static const std::discrete_distribution<int> weights{30, 30, 14, 14, 4, 2, 3, 3};
-    for (;;) {
-        auto pick = std::discrete_distribution<int>(weights)(random);
-        const auto action = static_cast<Action>(pick);
-        if (action != Action::Help || withHelp)
-            return action;
-    }
+    return static_cast<Action>(std::discrete_distribution<int>(weights)(random));
 }
 
 struct Sample {
@@ -198,9 +184,9 @@ void Soak::FinishLoopAction(HWND dialog) {
 TEST_F(Soak, RandomStepsMatchTheModelAndLeakNothing) {
     const unsigned long steps = EnvironmentNumber("PELK_SOAK_STEPS", 1000);
     seed = EnvironmentNumber("PELK_SOAK_SEED", kDefaultSeed);
-    const bool withHelp = RecordingHelpInstalled();
-    std::printf("soak: %lu steps, PELK_SOAK_SEED=%lu, help requests %s\n", steps, seed,
-                withHelp ? "included" : "left out (no recording help stand-in in this prefix)");
+    UseStandInHelpLibrary();
+    StartStandInLog();
+    std::printf("soak: %lu steps, PELK_SOAK_SEED=%lu\n", steps, seed);
 
     const unsigned long warmUp = std::max(300ul, steps / 10);
     Sample warm;
@@ -215,7 +201,7 @@ TEST_F(Soak, RandomStepsMatchTheModelAndLeakNothing) {
         std::vector<std::pair<unsigned long, Action>> batch;
         bool needsLoop = false;
         while (i < steps && batch.size() < kActionsPerTurn && !needsLoop) {
-            const Action action = RandomAction(planner, withHelp);
+            const Action action = RandomAction(planner);
             needsLoop = action == Action::AboutBox || action == Action::Minimise;
             batch.emplace_back(i++, action);
         }
@@ -255,9 +241,7 @@ TEST_F(Soak, RandomStepsMatchTheModelAndLeakNothing) {
         EXPECT_LE(last.privateBytes, warm.privateBytes + kMemorySlack)
             << "private memory grew, seed " << seed;
     }
-    if (withHelp) {
-        EXPECT_EQ(ReadLog().calls.size(), helpRequests) << "help requests that did not reach the viewer";
-    }
+    EXPECT_EQ(ReadLog().calls.size(), helpRequests) << "help requests that did not reach the viewer";
 }
 
 } // namespace

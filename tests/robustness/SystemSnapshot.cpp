@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <system_error>
 
 namespace robustness {
@@ -20,6 +22,17 @@ const wchar_t* const kBookkeeping[] = {
     L"HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Perflib",
     L"HKCU\\Volatile Environment",
 };
+
+const wchar_t* const kRecordsOfProgramsStarted[] = {
+    L"\\Services\\bam\\",        L"\\AppCompatFlags\\",         L"\\Shell\\MuiCache",
+    L"\\Explorer\\UserAssist\\", L"\\Explorer\\FeatureUsage\\", L"\\Microsoft\\Windows\\Recent\\",
+};
+
+bool Contains(const std::wstring& text, const std::wstring& part) {
+    return FindNLSStringEx(LOCALE_NAME_INVARIANT, FIND_FROMSTART | LINGUISTIC_IGNORECASE, text.c_str(),
+                           static_cast<int>(text.size()), part.c_str(), static_cast<int>(part.size()),
+                           nullptr, nullptr, nullptr, 0) >= 0;
+}
 
 bool IsBookkeeping(const std::wstring& name) {
     for (const wchar_t* prefix : kBookkeeping) {
@@ -120,6 +133,21 @@ std::vector<std::wstring> Differences(const std::map<std::wstring, std::wstring>
             lines.push_back(L"gone: " + name + L" = " + state);
     }
     return lines;
+}
+
+std::vector<std::wstring> LinesNaming(const std::vector<std::wstring>& lines,
+                                      const std::vector<std::wstring>& marks) {
+    std::vector<std::wstring> named;
+    for (const auto& line : lines) {
+        const bool marked = std::any_of(marks.begin(), marks.end(),
+                                        [&](const std::wstring& mark) { return Contains(line, mark); });
+        const bool recorded =
+            std::any_of(std::begin(kRecordsOfProgramsStarted), std::end(kRecordsOfProgramsStarted),
+                        [&](const wchar_t* record) { return Contains(line, record); });
+        if (marked && !recorded)
+            named.push_back(line);
+    }
+    return named;
 }
 
 } // namespace robustness

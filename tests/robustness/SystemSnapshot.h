@@ -20,4 +20,10 @@ FileSnapshot SnapshotFiles(const std::vector<std::filesystem::path>& folders);
 std::vector<std::wstring> Differences(const std::map<std::wstring, std::wstring>& before,
                                       const std::map<std::wstring, std::wstring>& after);
 
+// The lines that name one of `marks` (case-insensitively), leaving out the records that Windows keeps
+// of every program it starts (the activity moderator, the compatibility assistant, Explorer's lists),
+// which name the program too.
+std::vector<std::wstring> LinesNaming(const std::vector<std::wstring>& lines,
+                                      const std::vector<std::wstring>& marks);
+
 } // namespace robustness

@@ -78,4 +78,33 @@ TEST(SystemSnapshot, SeesNewChangedAndDeletedFiles) {
     EXPECT_TRUE(HasLineStartingWith(lines, L"gone: " + (folder / "deleted folder").wstring() + L" = 0 "));
 }
 
+TEST(SystemSnapshot, LinesNamingTheRunLeaveOutOtherLinesAndTheRecordsOfProgramsStarted) {
+    struct Case {
+        const char* name;
+        std::wstring line;
+        bool named;
+    };
+    const Case cases[] = {
+        {"the settings key", L"new: HKCU\\Software\\Local AppWizard-Generated Applications = key", true},
+        {"a value under the program's name, in other case", L"new: HKCU\\Software\\PELK : size = 4 01000000",
+         true},
+        {"a file in the program's folder", L"new: C:\\run\\folder\\settings.ini = 3 1", true},
+        {"another program's key", L"changed: HKCU\\Software\\Other : x = 4 02000000", false},
+        {"the activity moderator's record",
+         L"changed: HKLM\\System\\CurrentControlSet\\Services\\bam\\State\\S-1 : \\pelk.exe = 3 00", false},
+        {"the compatibility assistant's record",
+         L"new: HKCU\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Store : "
+         L"C:\\x\\pelk.exe = 3 00",
+         false},
+        {"Explorer's record",
+         L"changed: HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\UserAssist\\pelk = 3 00",
+         false},
+    };
+    for (const auto& test : cases) {
+        const auto named = LinesNaming(
+            {test.line}, {L"C:\\run\\folder", L"pelk", L"Local AppWizard-Generated Applications"});
+        EXPECT_EQ(named.size() == 1, test.named) << test.name;
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ActivationContext.h"
 #include "LibrarySearch.h"
+#include "SystemCalls.h"
 
 namespace winlib::detail {
 
@@ -25,9 +26,7 @@ public:
 private:
     void Load() {
         ActivationScope activation;
-        // Only the system's own copy: a file of that name beside the program or in the current
-        // directory is never loaded.
-        m_module = LoadSystemLibrary(L"hhctrl.ocx");
+        m_module = System().loadHelpLibrary();
         if (m_module == nullptr)
             return;
         m_entry =
@@ -43,6 +42,8 @@ private:
 };
 
 } // namespace
+
+HMODULE LoadSystemHelpLibrary() { return LoadSystemLibrary(L"hhctrl.ocx"); }
 
 HWND CallHtmlHelp(HWND caller, LPCWSTR file, UINT command, DWORD_PTR data) {
     static HelpLibrary library;

@@ -1,4 +1,4 @@
-// Other functions in the class library's table of window-system calls, for the lifetime of an object.
+// Puts other functions into the class library's table of system calls for the guard's lifetime.
 #pragma once
 
 #include "winlib/detail/SystemCalls.h"
@@ -17,5 +17,13 @@ public:
 private:
     winlib::detail::SystemCalls m_previous;
 };
+
+// The table in use with another loader of the help library.
+inline winlib::detail::SystemCalls
+WithHelpLoader(decltype(winlib::detail::SystemCalls::loadHelpLibrary) loader) {
+    winlib::detail::SystemCalls calls = winlib::detail::System();
+    calls.loadHelpLibrary = loader;
+    return calls;
+}
 
 } // namespace harness

@@ -6,6 +6,10 @@
 namespace process {
 
 ChildProcess::ChildProcess(const std::filesystem::path& program, const std::wstring& arguments) {
+    // A child that crashes ends at once with its exception code instead of waiting on Windows Error
+    // Reporting's box, which nobody answers in a test run; children inherit the mode. (Wine ignores
+    // the mode: whether it shows its crash dialog is one of its own settings.)
+    SetErrorMode(GetErrorMode() | SEM_NOGPFAULTERRORBOX | SEM_FAILCRITICALERRORS);
     std::wstring commandLine = L"\"" + program.wstring() + L"\"";
     if (!arguments.empty())
         commandLine += L" " + arguments;

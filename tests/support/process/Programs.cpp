@@ -23,6 +23,10 @@ std::filesystem::path ThisProgram() { return ModulePath(nullptr); }
 
 std::wstring ThisProgramName() { return ThisProgram().stem().wstring(); }
 
+std::filesystem::path BesideThisProgram(const std::filesystem::path& name) {
+    return ThisProgram().parent_path() / name;
+}
+
 std::filesystem::path ProgramUnderTest() {
     int count = 0;
     const std::unique_ptr<LPWSTR, decltype(&LocalFree)> arguments{
@@ -30,7 +34,7 @@ std::filesystem::path ProgramUnderTest() {
     for (int i = 1; arguments && i < count; ++i) {
         const std::wstring argument = arguments.get()[i];
         if (argument.rfind(L"--", 0) != 0)
-            return std::filesystem::absolute(argument);
+            return BesideThisProgram(argument);
     }
     return {};
 }

@@ -1,5 +1,5 @@
-// This test program's own file and those of loaded modules, and the program under test that its
-// command line names.
+// This test program's own file and those of loaded modules, the files beside it, and the program
+// under test that its command line names.
 #pragma once
 
 #include <filesystem>
@@ -16,7 +16,11 @@ std::filesystem::path ThisProgram();
 // This program's file name without its extension, the name message boxes of this process carry.
 std::wstring ThisProgramName();
 
-// The first argument of this test program that is not a test option; empty when there is none.
+// A file that the build puts beside this test program, found there at run time.
+std::filesystem::path BesideThisProgram(const std::filesystem::path& name);
+
+// The first argument of this test program that is not a test option, taken relative to this
+// program's folder; empty when there is none.
 std::filesystem::path ProgramUnderTest();
 
 } // namespace process

@@ -10,12 +10,18 @@
 
 namespace process {
 
-ScratchFolder::ScratchFolder() {
+ScratchFolder::ScratchFolder() : ScratchFolder(std::filesystem::temp_directory_path()) {}
+
+ScratchFolder::ScratchFolder(const std::filesystem::path& parent) {
+    // A folder left by an earlier run that was cut short may carry the same name (process ids come
+    // round again): take the next name until the folder is a new one.
     static unsigned serial = 0;
-    m_path = std::filesystem::temp_directory_path() /
-             (ThisProgramName() + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-              std::to_wstring(++serial));
-    std::filesystem::create_directories(m_path);
+    const std::wstring stem = ThisProgramName() + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+    std::filesystem::create_directories(parent);
+    std::error_code error;
+    do
+        m_path = parent / (stem + std::to_wstring(++serial));
+    while (!std::filesystem::create_directory(m_path, error) && !error);
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -1,4 +1,5 @@
-// A fresh folder under the temporary folder, removed with what it holds when it goes.
+// A fresh folder under the temporary folder, or under another, removed with what it holds when it
+// goes.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +9,7 @@ namespace process {
 class ScratchFolder {
 public:
     ScratchFolder();
+    explicit ScratchFolder(const std::filesystem::path& parent);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;

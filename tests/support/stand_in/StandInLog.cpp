@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "harness/ReplacedSystemCalls.h"
+#include "process/Programs.h"
+
 namespace {
 
 std::wstring LogPath() {
@@ -19,9 +22,15 @@ std::wstring Widen(const std::string& text) {
     return wide;
 }
 
+// Removes this process's log when the process ends, so that no run leaves one behind.
+struct LogRemoval {
+    ~LogRemoval() { DeleteFileW(LogPath().c_str()); }
+};
+
 } // namespace
 
 void StartStandInLog() {
+    static const LogRemoval removal;
     SetEnvironmentVariableW(L"PELK_HELP_STAND_IN_LOG", LogPath().c_str());
     DeleteFileW(LogPath().c_str());
 }
@@ -56,4 +65,26 @@ StandInLog ReadLog() {
 
 void SetViewerStarts(bool starts) {
     SetEnvironmentVariableW(L"PELK_HELP_STAND_IN_RESULT", starts ? L"window" : L"null");
+}
+
+std::filesystem::path StandInHelpLibrary() { return process::BesideThisProgram(L"pelk_help_stand_in.dll"); }
+
+namespace {
+
+// Found once, before any help request: loading the stand-in then allocates nothing, as loading the
+// system's library does, and the allocation fault tests see only the class library's allocations.
+const std::wstring& StandInPath() {
+    static const std::wstring path = StandInHelpLibrary().wstring();
+    return path;
+}
+
+} // namespace
+
+HMODULE LoadStandInHelpLibrary() {
+    return LoadLibraryExW(StandInPath().c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+void UseStandInHelpLibrary() {
+    StandInPath();
+    winlib::detail::ReplaceSystemCalls(harness::WithHelpLoader(&LoadStandInHelpLibrary));
 }

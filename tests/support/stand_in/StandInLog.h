@@ -1,9 +1,11 @@
-// What the recording stand-in for the HTML Help library was asked: it appends a line for each load
-// and each call to the log that PELK_HELP_STAND_IN_LOG names in the process that loads it.
+// The recording stand-in for the HTML Help library, handed to the class library in place of the
+// system's, and what it was asked: it appends a line for each load and each call to the log that
+// PELK_HELP_STAND_IN_LOG names in the process that loads it.
 #pragma once
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,3 +29,11 @@ StandInLog ReadLog();
 
 // Whether the stand-in's HtmlHelpW returns a window (true) or null.
 void SetViewerStarts(bool starts);
+
+// The stand-in's file, which the build puts beside each test program that uses it.
+std::filesystem::path StandInHelpLibrary();
+// Loads the stand-in, as the class library loads its help library; null when it cannot be loaded.
+HMODULE LoadStandInHelpLibrary();
+// Makes the stand-in the class library's help library for the rest of the process, whatever help
+// library the system has.
+void UseStandInHelpLibrary();

@@ -1,6 +1,6 @@
-// A recording stand-in for the HTML Help library, installed as hhctrl.ocx in the system directory of
-// the help tests' own Wine prefix. Each load and each HtmlHelpW call appends a line to the file named
-// by PELK_HELP_STAND_IN_LOG; HtmlHelpW returns the caller's window, or null while
+// A recording stand-in for the HTML Help library, which the tests hand to the class library in place
+// of the system's hhctrl.ocx. Each load and each HtmlHelpW call appends a line to the file named by
+// PELK_HELP_STAND_IN_LOG; HtmlHelpW returns the caller's window, or null while
 // PELK_HELP_STAND_IN_RESULT is "null".
 #include <windows.h>
 
