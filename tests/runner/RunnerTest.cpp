@@ -1,0 +1,210 @@
+// The bundle's runner, run on lists of a stand-in test program's suites: what it counts, reports,
+// shows and ends with, and that a program over its time limit goes with every process it started.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "process/Platform.h"
+#include "process/Programs.h"
+#include "process/ScratchFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunnerEnd {
+    std::optional<DWORD> exitCode; // nothing: still running after the patience
+    std::string output;
+};
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The last line of the output that holds anything.
+std::string LastLine(std::string output) {
+    while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
+        output.pop_back();
+    std::string line = output.substr(output.find_last_of('\n') + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+// Wine ignores the error mode that the runner hands its programs and starts its debugger on a
+// crash; unless the prefix turns the debugger's dialog off, the crashed program waits at that dialog
+// until its time limit. Windows ends it at once.
+bool CrashWaitsForWineDebugger() {
+    if (!process::RunsUnderWine())
+        return false;
+    DWORD show = 1;
+    DWORD size = sizeof(show);
+    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, L"Software\\Wine\\WineDbg", L"ShowCrashDialog",
+                                        RRF_RT_REG_DWORD, nullptr, &show, &size);
+    return status != ERROR_SUCCESS || show != 0;
+}
+
+class Runner : public testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path here = process::ThisProgram().parent_path();
+        for (const wchar_t* file : {L"pelk-tests.exe", L"runner_fake_tests.exe"})
+            fs::copy_file(here / file, m_folder.Path() / file);
+    }
+
+    void WriteList(const std::string& text) { std::ofstream(m_folder.Path() / L"pelk-tests.list") << text; }
+
+    // The runner from the scratch folder, its output through a file: a pipe would also wait for
+    // whatever else inherited its write end.
+    RunnerEnd Run(const std::wstring& arguments = {}) {
+        const fs::path outputFile = m_folder.Path() / L"runner-output.txt";
+        SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
+        const HANDLE output = CreateFileW(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(output, INVALID_HANDLE_VALUE);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = output;
+        startup.hStdError = output;
+        const fs::path runner = m_folder.Path() / L"pelk-tests.exe";
+        std::wstring commandLine = L"\"" + runner.wstring() + L"\" " + arguments;
+        PROCESS_INFORMATION info{};
+        const BOOL started = CreateProcessW(runner.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                            nullptr, m_folder.Path().c_str(), &startup, &info);
+        CloseHandle(output);
+        EXPECT_TRUE(started) << "error " << GetLastError();
+        RunnerEnd end;
+        if (!started)
+            return end;
+        if (WaitForSingleObject(info.hProcess, 60000) == WAIT_OBJECT_0) {
+            DWORD code = 0;
+            GetExitCodeProcess(info.hProcess, &code);
+            end.exitCode = code;
+        } else {
+            TerminateProcess(info.hProcess, 1);
+            WaitForSingleObject(info.hProcess, INFINITE);
+        }
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+        end.output = ReadText(outputFile);
+        return end;
+    }
+
+    std::string Report() const { return ReadText(m_folder.Path() / L"pelk-tests-report.xml"); }
+    const fs::path& Folder() const { return m_folder.Path(); }
+
+private:
+    process::ScratchFolder m_folder;
+};
+
+TEST_F(Runner, CountsEveryOutcomeAndFailsWhenAnyRunFails) {
+    WriteList("# name\tseconds\tprogram\targuments\n"
+              "pass\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.*\n"
+              "fail\t60\trunner_fake_tests.exe\t--gtest_filter=Fail.*:Pass.One\n"
+              "skip\t60\trunner_fake_tests.exe\t--gtest_filter=Skip.*\n"
+              "\n"
+              "hang\t3\trunner_fake_tests.exe\t--gtest_filter=Hang.*\t--pid-file=lingering.txt\n"
+              "crash\t5\trunner_fake_tests.exe\t--gtest_filter=Crash.*\n"
+              "exit code\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.One\t--exit-code=3\n"
+              "missing\t60\tno such program.exe\n");
+    const RunnerEnd end = Run();
+    ASSERT_TRUE(end.exitCode.has_value()) << end.output;
+    EXPECT_EQ(*end.exitCode, 1u);
+    EXPECT_EQ(LastLine(end.output), "4 passed, 5 failed, 1 skipped") << end.output;
+
+    const std::string report = Report();
+    struct Expected {
+        const char* run;
+        const char* text;
+    };
+    const Expected expectations[] = {
+        {"pass", "<testsuite name=\"pass\" tests=\"2\" failures=\"0\" errors=\"0\" skipped=\"0\""},
+        {"fail", "<testsuite name=\"fail\" tests=\"2\" failures=\"1\" errors=\"0\" skipped=\"0\""},
+        {"fail", "arithmetic &lt;&amp;&gt; went wrong"},
+        {"skip", "<testsuite name=\"skip\" tests=\"1\" failures=\"0\" errors=\"0\" skipped=\"1\""},
+        {"skip", "no printer here"},
+        {"hang", "<testsuite name=\"hang\" tests=\"1\" failures=\"1\""},
+        {"hang", "ran out of its time limit of 3 s and was ended"},
+        {"exit code", "ended with exit code 3 although no test failed"},
+        {"missing", "<testcase classname=\"missing\" name=\"program\""},
+        {"missing", "could not be started: system error 2"},
+    };
+    const char* crashEnd = "ended with exit code 0xC0000005 without a test report";
+    if (CrashWaitsForWineDebugger()) {
+        std::printf("Wine with its crash dialog: the crashed program is ended at its time limit\n");
+        crashEnd = "ran out of its time limit of 5 s and was ended";
+    }
+    EXPECT_NE(report.find(crashEnd), std::string::npos) << report;
+    for (const Expected& expected : expectations)
+        EXPECT_NE(report.find(expected.text), std::string::npos) << expected.run << ": " << report;
+    EXPECT_NE(
+        report.find("<testsuites name=\"pelk-tests\" tests=\"10\" failures=\"5\" errors=\"0\" skipped=\"1\""),
+        std::string::npos)
+        << report;
+
+    // The hanging program's output shows up to the hang, before its result.
+    const size_t hangOutput = end.output.find("hang: started a child, now waiting forever");
+    const size_t hangResult = end.output.find("[4/7] hang: 0 passed, 1 failed, 0 skipped");
+    EXPECT_NE(hangOutput, std::string::npos) << end.output;
+    EXPECT_NE(hangResult, std::string::npos) << end.output;
+    EXPECT_LT(hangOutput, hangResult) << end.output;
+    EXPECT_NE(end.output.find("Skipped:\n    skip: Skip.Unavailable: no printer here"), std::string::npos)
+        << end.output;
+}
+
+TEST_F(Runner, EndsAHungProgramWithEveryProcessItStarted) {
+    WriteList("hang\t3\trunner_fake_tests.exe\t--gtest_filter=Hang.*\t--pid-file=lingering.txt\n");
+    const RunnerEnd end = Run();
+    ASSERT_TRUE(end.exitCode.has_value()) << end.output;
+    EXPECT_EQ(*end.exitCode, 1u);
+
+    const std::string pid = ReadText(Folder() / L"lingering.txt");
+    ASSERT_FALSE(pid.empty()) << "the hanging program's child never started";
+    const HANDLE child = OpenProcess(SYNCHRONIZE, FALSE, std::stoul(pid));
+    if (child != nullptr) {
+        EXPECT_EQ(WaitForSingleObject(child, 0), WAIT_OBJECT_0) << "the child of the hung program still runs";
+        CloseHandle(child);
+    }
+}
+
+TEST_F(Runner, RunsOnlyTheNamedRunsAndPassesWhenTheyPass) {
+    WriteList("pass\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.*\n"
+              "fail\t60\trunner_fake_tests.exe\t--gtest_filter=Fail.*\n");
+    const RunnerEnd end = Run(L"pass");
+    ASSERT_TRUE(end.exitCode.has_value()) << end.output;
+    EXPECT_EQ(*end.exitCode, 0u) << end.output;
+    EXPECT_EQ(LastLine(end.output), "2 passed, 0 failed, 0 skipped") << end.output;
+    EXPECT_EQ(end.output.find("] fail"), std::string::npos) << end.output;
+}
+
+TEST_F(Runner, RejectsAListItCannotRead) {
+    struct Case {
+        const char* name;
+        const char* list;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no time limit", "pass\t\trunner_fake_tests.exe\n", "line 1: the time limit"},
+        {"no program", "# runs\npass\t60\n", "line 2: expected a name, a time limit and a program"},
+        {"a name twice", "pass\t60\ta.exe\npass\t60\tb.exe\n", "line 2: the name pass is taken"},
+    };
+    for (const Case& test : cases) {
+        WriteList(test.list);
+        const RunnerEnd end = Run();
+        ASSERT_TRUE(end.exitCode.has_value()) << test.name;
+        EXPECT_EQ(*end.exitCode, 2u) << test.name << ": " << end.output;
+        EXPECT_NE(end.output.find(test.message), std::string::npos) << test.name << ": " << end.output;
+    }
+}
+
+} // namespace
