@@ -9,6 +9,7 @@ The manifest's lines hold tab-separated fields:
   file   PATH  PLACE            a file of the bundle
   alias  PATH  PLACE            another path of a file already in the bundle
   run    NAME  SECONDS  PROGRAM [ARGUMENT...]
+  outside PROGRAM               a program of a run that is not in the list yet
 """
 import os
 import sys
@@ -43,6 +44,8 @@ def read_manifest(path):
                 places[source] = place
             elif kind == "run" and len(fields) >= 3:
                 runs.append(fields)
+            elif kind == "outside" and len(fields) == 1:
+                pass
             else:
                 raise BundleError(f"not a manifest line: {line!r}")
     return taken, places, runs
