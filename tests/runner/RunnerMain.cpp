@@ -106,14 +106,17 @@ private:
     UINT m_previous;
 };
 
-// Started by a double-click, the runner has a console window of its own that closes with it: keep
-// it open until a key is pressed, so that the result can be read.
-void WaitForKeyInOwnConsole() {
+// Started by a double-click, the runner has a console window of its own that closes with it. Asked
+// at start-up, before any other process (a test program, a debugger) shares the console.
+bool OwnsItsConsoleAlone() {
     DWORD processes[2];
     DWORD mode = 0;
+    return GetConsoleProcessList(processes, 2) == 1 && GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode);
+}
+
+// Keeps the console window open until a key is pressed, so that the result can be read.
+void WaitForKey() {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    if (GetConsoleProcessList(processes, 2) != 1 || !GetConsoleMode(input, &mode))
-        return;
     Print("Press any key to close this window.\n");
     FlushConsoleInputBuffer(input);
     for (;;) {
@@ -221,8 +224,10 @@ int RunAll(const std::vector<std::wstring>& chosen) {
 int wmain(int argc, wchar_t** argv) {
     // Inherited by every test program: a crash ends the program instead of waiting at an error box.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    const bool ownConsole = OwnsItsConsoleAlone();
     const Utf8Console console;
     const int status = RunAll(std::vector<std::wstring>(argv + 1, argv + argc));
-    WaitForKeyInOwnConsole();
+    if (ownConsole)
+        WaitForKey();
     return status;
 }

@@ -15,6 +15,7 @@
 #include "process/Platform.h"
 #include "process/Programs.h"
 #include "process/ScratchFolder.h"
+#include "ui/Wait.h"
 
 namespace {
 
@@ -58,22 +59,25 @@ protected:
     void SetUp() override {
         const fs::path here = process::ThisProgram().parent_path();
         for (const wchar_t* file : {L"pelk-tests.exe", L"runner_fake_tests.exe"})
-            fs::copy_file(here / file, m_folder.Path() / file);
+            fs::copy_file(here / file, m_folder.Path() / file, fs::copy_options::overwrite_existing);
     }
 
     void WriteList(const std::string& text) { std::ofstream(m_folder.Path() / L"pelk-tests.list") << text; }
 
-    // The runner from the scratch folder, its output through a file: a pipe would also wait for
-    // whatever else inherited its write end.
+    // The runner from the scratch folder, its input empty and its output through a file: a pipe
+    // would also wait for whatever else inherited its write end.
     RunnerEnd Run(const std::wstring& arguments = {}) {
         const fs::path outputFile = m_folder.Path() / L"runner-output.txt";
         SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
         const HANDLE output = CreateFileW(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         EXPECT_NE(output, INVALID_HANDLE_VALUE);
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input;
         startup.hStdOutput = output;
         startup.hStdError = output;
         const fs::path runner = m_folder.Path() / L"pelk-tests.exe";
@@ -82,6 +86,7 @@ protected:
         const BOOL started = CreateProcessW(runner.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
                                             nullptr, m_folder.Path().c_str(), &startup, &info);
         CloseHandle(output);
+        CloseHandle(input);
         EXPECT_TRUE(started) << "error " << GetLastError();
         RunnerEnd end;
         if (!started)
@@ -185,6 +190,84 @@ TEST_F(Runner, RunsOnlyTheNamedRunsAndPassesWhenTheyPass) {
     EXPECT_EQ(*end.exitCode, 0u) << end.output;
     EXPECT_EQ(LastLine(end.output), "2 passed, 0 failed, 0 skipped") << end.output;
     EXPECT_EQ(end.output.find("] fail"), std::string::npos) << end.output;
+}
+
+// The text of the console this process is attached to.
+std::wstring ConsoleText() {
+    const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    std::wstring text;
+    if (screen != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(screen, &info)) {
+        text.resize(static_cast<size_t>(info.dwSize.X) * static_cast<size_t>(info.dwSize.Y));
+        DWORD read = 0;
+        ReadConsoleOutputCharacterW(screen, text.data(), static_cast<DWORD>(text.size()), COORD{0, 0}, &read);
+        text.resize(read);
+    }
+    if (screen != INVALID_HANDLE_VALUE)
+        CloseHandle(screen);
+    return text;
+}
+
+void PressKeyInConsole(wchar_t key) {
+    const HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(input, INVALID_HANDLE_VALUE);
+    INPUT_RECORD records[2]{};
+    for (INPUT_RECORD& record : records) {
+        record.EventType = KEY_EVENT;
+        record.Event.KeyEvent.wRepeatCount = 1;
+        record.Event.KeyEvent.uChar.UnicodeChar = key;
+        record.Event.KeyEvent.wVirtualKeyCode = static_cast<WORD>(key);
+    }
+    records[0].Event.KeyEvent.bKeyDown = TRUE;
+    DWORD written = 0;
+    EXPECT_TRUE(WriteConsoleInputW(input, records, 2, &written));
+    CloseHandle(input);
+}
+
+// As when it is double-clicked: the runner alone in a console of its own keeps it open until a key
+// is pressed, so that its result can be read.
+TEST_F(Runner, InAConsoleOfItsOwnWaitsForAKeyBeforeItEnds) {
+    WriteList("pass\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.*\n");
+    const fs::path runner = Folder() / L"pelk-tests.exe";
+    std::wstring commandLine = L"\"" + runner.wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWMINNOACTIVE;
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(CreateProcessW(runner.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                               CREATE_NEW_CONSOLE, nullptr, Folder().c_str(), &startup, &info))
+        << "error " << GetLastError();
+
+    // This process takes the runner's console for a while; its own output is not a console's.
+    FreeConsole();
+    const bool attached = ui::WaitUntil([&] { return AttachConsole(info.dwProcessId) != FALSE; });
+    const bool prompted =
+        attached && ui::WaitUntil([] {
+            return ConsoleText().find(L"Press any key to close this window.") != std::wstring::npos;
+        });
+    const std::wstring text = attached ? ConsoleText() : std::wstring{};
+    const bool waitingAtThePrompt = WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT;
+    if (prompted)
+        PressKeyInConsole(L'x');
+    FreeConsole();
+
+    const bool ended = WaitForSingleObject(info.hProcess, 10000) == WAIT_OBJECT_0;
+    DWORD code = 1;
+    GetExitCodeProcess(info.hProcess, &code);
+    if (!ended)
+        TerminateProcess(info.hProcess, 1);
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+
+    ASSERT_TRUE(attached) << "error " << GetLastError();
+    ASSERT_TRUE(prompted) << std::string(text.begin(), text.end());
+    EXPECT_NE(text.find(L"2 passed, 0 failed, 0 skipped"), std::wstring::npos);
+    EXPECT_TRUE(waitingAtThePrompt);
+    EXPECT_TRUE(ended) << "a key did not end it";
+    EXPECT_EQ(code, 0u);
 }
 
 TEST_F(Runner, RejectsAListItCannotRead) {
