@@ -129,14 +129,12 @@ void WaitForKey() {
     }
 }
 
-std::string Indented(const std::string& text) { return "    " + text + "\n"; }
-
-std::string CaseLine(const std::string& run, const runner::TestCase& test) {
-    std::string line = run + ": " + (test.wholeProgram ? std::string{} : test.suite + "." + test.name);
-    if (!test.reason.empty() && !test.wholeProgram)
-        line += ": ";
+// "Suite.Test skipped: REASON", "Suite.Test FAILED: MESSAGE", "program FAILED: WHY"
+std::string OutcomeLine(const runner::TestCase& test) {
+    std::string line = test.wholeProgram ? "program" : test.suite + "." + test.name;
+    line += test.outcome == runner::Outcome::Skipped ? " skipped" : " FAILED";
     if (!test.reason.empty())
-        line += test.reason;
+        line += ": " + test.reason;
     return line;
 }
 
@@ -189,8 +187,8 @@ int RunAll(const std::vector<std::wstring>& chosen) {
         Print(progress + ": " + runner::TotalsLine(totals) + " (" +
               std::to_string((result.elapsed.count() + 50) / 1000) + " s)\n");
         for (const runner::TestCase& test : result.cases) {
-            if (test.outcome == runner::Outcome::Failed)
-                Print(Indented("FAILED " + CaseLine(name, test)));
+            if (test.outcome != runner::Outcome::Passed)
+                Print("    " + OutcomeLine(test) + "\n");
         }
     }
 
@@ -199,10 +197,11 @@ int RunAll(const std::vector<std::wstring>& chosen) {
     std::string failed;
     for (const runner::RunResult& result : results) {
         for (const runner::TestCase& test : result.cases) {
+            const std::string line = "    " + runner::ToUtf8(result.name) + ": " + OutcomeLine(test) + "\n";
             if (test.outcome == runner::Outcome::Skipped)
-                skipped += Indented(CaseLine(runner::ToUtf8(result.name), test));
+                skipped += line;
             if (test.outcome == runner::Outcome::Failed)
-                failed += Indented(CaseLine(runner::ToUtf8(result.name), test));
+                failed += line;
         }
     }
     Print("\n");

@@ -163,8 +163,10 @@ TEST_F(Runner, CountsEveryOutcomeAndFailsWhenAnyRunFails) {
     EXPECT_NE(hangOutput, std::string::npos) << end.output;
     EXPECT_NE(hangResult, std::string::npos) << end.output;
     EXPECT_LT(hangOutput, hangResult) << end.output;
-    EXPECT_NE(end.output.find("Skipped:\n    skip: Skip.Unavailable: no printer here"), std::string::npos)
-        << end.output;
+    for (const char* line : {"    Skip.Unavailable skipped: no printer here\n",
+                             "Skipped:\n    skip: Skip.Unavailable skipped: no printer here\n",
+                             "    hang: program FAILED: ran out of its time limit of 3 s and was ended\n"})
+        EXPECT_NE(end.output.find(line), std::string::npos) << line << end.output;
 }
 
 TEST_F(Runner, EndsAHungProgramWithEveryProcessItStarted) {
