@@ -28,11 +28,12 @@ WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 wineserver -w
 
+# Wine's own processes go before the display does, so that the runner's closing line stays the last.
 status=0
 (
     cd "$bundle"
-    "${pelk_virtual_display[@]}" wine pelk-tests.exe "$@" </dev/null
+    "${pelk_virtual_display[@]}" sh -c 'status=0; wine pelk-tests.exe "$@" || status=$?; wineserver -k; exit $status' \
+        sh "$@" </dev/null
 ) 2>&1 | tee "$folder/output.txt" || status=$?
-wineserver -k 2>/dev/null || true
 cp "$bundle/pelk-tests-report.xml" "$folder/" 2>/dev/null || true
 exit "$status"
