@@ -66,7 +66,10 @@ protected:
 
     // The runner from the scratch folder, its input empty and its output through a file: a pipe
     // would also wait for whatever else inherited its write end.
-    RunnerEnd Run(const std::wstring& arguments = {}) {
+    RunnerEnd Run(const std::wstring& arguments = {}) { return RunIn(m_folder.Path(), arguments); }
+
+    // The same, started in another current folder.
+    RunnerEnd RunIn(const fs::path& currentFolder, const std::wstring& arguments = {}) {
         const fs::path outputFile = m_folder.Path() / L"runner-output.txt";
         SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
         const HANDLE output = CreateFileW(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
@@ -84,7 +87,7 @@ protected:
         std::wstring commandLine = L"\"" + runner.wstring() + L"\" " + arguments;
         PROCESS_INFORMATION info{};
         const BOOL started = CreateProcessW(runner.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                            nullptr, m_folder.Path().c_str(), &startup, &info);
+                                            nullptr, currentFolder.c_str(), &startup, &info);
         CloseHandle(output);
         CloseHandle(input);
         EXPECT_TRUE(started) << "error " << GetLastError();
@@ -270,6 +273,28 @@ TEST_F(Runner, InAConsoleOfItsOwnWaitsForAKeyBeforeItEnds) {
     EXPECT_TRUE(waitingAtThePrompt);
     EXPECT_TRUE(ended) << "a key did not end it";
     EXPECT_EQ(code, 0u);
+}
+
+// Where the runner's folder takes no report (here a folder stands where the report would go), the
+// report goes into the current folder; where that takes none either, the run fails.
+TEST_F(Runner, WritesItsReportIntoTheCurrentFolderWhenItsOwnTakesNone) {
+    WriteList("pass\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.*\n");
+    fs::create_directory(Folder() / L"pelk-tests-report.xml");
+    const fs::path elsewhere = Folder() / L"elsewhere";
+    fs::create_directory(elsewhere);
+
+    const RunnerEnd fallback = RunIn(elsewhere);
+    ASSERT_TRUE(fallback.exitCode.has_value()) << fallback.output;
+    EXPECT_EQ(*fallback.exitCode, 0u) << fallback.output;
+    EXPECT_NE(ReadText(elsewhere / L"pelk-tests-report.xml").find("<testsuite name=\"pass\" tests=\"2\""),
+              std::string::npos);
+    EXPECT_NE(fallback.output.find("elsewhere\\pelk-tests-report.xml"), std::string::npos) << fallback.output;
+
+    const RunnerEnd nowhere = Run();
+    ASSERT_TRUE(nowhere.exitCode.has_value()) << nowhere.output;
+    EXPECT_EQ(*nowhere.exitCode, 1u) << nowhere.output;
+    EXPECT_NE(nowhere.output.find("The report could not be written"), std::string::npos) << nowhere.output;
+    EXPECT_EQ(LastLine(nowhere.output), "2 passed, 0 failed, 0 skipped") << nowhere.output;
 }
 
 TEST_F(Runner, RejectsAListItCannotRead) {
