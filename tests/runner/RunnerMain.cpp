@@ -13,7 +13,6 @@
 #include <system_error>
 #include <vector>
 
-#include "Handle.h"
 #include "ProgramRun.h"
 #include "RunResults.h"
 #include "TestList.h"
@@ -42,14 +41,14 @@ std::filesystem::path ThisProgram() {
     }
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::string& contents) {
+bool WriteWholeFile(const std::filesystem::path& path, const std::string& contents) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << contents;
     file.close();
@@ -62,7 +61,7 @@ std::optional<std::filesystem::path> WriteReport(const std::filesystem::path& fo
                                                  const std::string& xml) {
     std::error_code ignored;
     for (const std::filesystem::path& place : {folder, std::filesystem::current_path(ignored)}) {
-        if (!place.empty() && WriteFile(place / kReportName, xml))
+        if (!place.empty() && WriteWholeFile(place / kReportName, xml))
             return place / kReportName;
     }
     return std::nullopt;
@@ -140,7 +139,7 @@ std::string OutcomeLine(const runner::TestCase& test) {
 
 int RunAll(const std::vector<std::wstring>& chosen) {
     const std::filesystem::path folder = ThisProgram().parent_path();
-    const std::optional<std::string> listText = ReadFile(folder / kListName);
+    const std::optional<std::string> listText = ReadWholeFile(folder / kListName);
     if (!listText) {
         Print("Cannot read the list of test programs, " + runner::ToUtf8((folder / kListName).wstring()) +
               ".\n");
@@ -151,6 +150,11 @@ int RunAll(const std::vector<std::wstring>& chosen) {
         runs = runner::ParseTestList(runner::FromUtf8(*listText));
     } catch (const runner::ListError& error) {
         Print(runner::ToUtf8(kListName) + ", " + error.what() + "\n");
+        return 2;
+    }
+    if (runs.empty()) {
+        // A run of nothing would pass without checking anything.
+        Print(runner::ToUtf8(kListName) + " names no test program.\n");
         return 2;
     }
     if (!chosen.empty()) {
@@ -178,14 +182,14 @@ int RunAll(const std::vector<std::wstring>& chosen) {
         arguments.push_back(L"--gtest_output=xml:" + xml.wstring());
         const runner::ProgramEnd end = runner::RunProgram(folder / run.program, arguments, folder, run.limit,
                                                           GetStdHandle(STD_OUTPUT_HANDLE));
-        const std::optional<std::string> xmlText = ReadFile(xml);
+        const std::optional<std::string> xmlText = ReadWholeFile(xml);
         results.push_back(runner::ResultOfRun(
             run.name, run.limit, end, xmlText ? runner::ReadGoogleTestReport(*xmlText) : std::nullopt));
 
         const runner::RunResult& result = results.back();
         const runner::Totals totals = runner::Count(result.cases);
         Print(progress + ": " + runner::TotalsLine(totals) + " (" +
-              std::to_string((result.elapsed.count() + 50) / 1000) + " s)\n");
+              std::to_string((result.elapsed.count() + 500) / 1000) + " s)\n");
         for (const runner::TestCase& test : result.cases) {
             if (test.outcome != runner::Outcome::Passed)
                 Print("    " + OutcomeLine(test) + "\n");

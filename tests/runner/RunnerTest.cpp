@@ -246,9 +246,12 @@ TEST_F(Runner, InAConsoleOfItsOwnWaitsForAKeyBeforeItEnds) {
                                CREATE_NEW_CONSOLE, nullptr, Folder().c_str(), &startup, &info))
         << "error " << GetLastError();
 
-    // This process takes the runner's console for a while; its own output is not a console's.
+    // This process takes the runner's console for a while (its own output is not a console's), but
+    // only once the runner has written its report: sharing the console before the runner asks
+    // whether it owns it alone would change the answer.
+    const bool reported = ui::WaitUntil([&] { return fs::exists(Folder() / L"pelk-tests-report.xml"); });
     FreeConsole();
-    const bool attached = ui::WaitUntil([&] { return AttachConsole(info.dwProcessId) != FALSE; });
+    const bool attached = reported && ui::WaitUntil([&] { return AttachConsole(info.dwProcessId) != FALSE; });
     const bool prompted =
         attached && ui::WaitUntil([] {
             return ConsoleText().find(L"Press any key to close this window.") != std::wstring::npos;
@@ -267,6 +270,7 @@ TEST_F(Runner, InAConsoleOfItsOwnWaitsForAKeyBeforeItEnds) {
     CloseHandle(info.hThread);
     CloseHandle(info.hProcess);
 
+    ASSERT_TRUE(reported) << "no report";
     ASSERT_TRUE(attached) << "error " << GetLastError();
     ASSERT_TRUE(prompted) << std::string(text.begin(), text.end());
     EXPECT_NE(text.find(L"2 passed, 0 failed, 0 skipped"), std::wstring::npos);
@@ -307,6 +311,7 @@ TEST_F(Runner, RejectsAListItCannotRead) {
         {"no time limit", "pass\t\trunner_fake_tests.exe\n", "line 1: the time limit"},
         {"no program", "# runs\npass\t60\n", "line 2: expected a name, a time limit and a program"},
         {"a name twice", "pass\t60\ta.exe\npass\t60\tb.exe\n", "line 2: the name pass is taken"},
+        {"no run", "# nothing to run\n\n", "pelk-tests.list names no test program"},
     };
     for (const Case& test : cases) {
         WriteList(test.list);
