@@ -8,17 +8,26 @@ import time
 import zipfile
 
 
-def main(output, folder, epoch, files):
+def write_zip(output, epoch, entries):
+    """Writes (name in the zip, contents) pairs in the order given."""
     # Zip times start in 1980 and have two-second steps.
     stamp = time.gmtime(max(int(epoch), 315532800))[:6]
     with zipfile.ZipFile(output, "w") as archive:
-        for path in files:
-            info = zipfile.ZipInfo(f"{folder}/{path.rsplit('/', 1)[-1]}", date_time=stamp)
+        for name, contents in entries:
+            info = zipfile.ZipInfo(name, date_time=stamp)
             info.compress_type = zipfile.ZIP_DEFLATED
             info.external_attr = 0o100644 << 16
             info.create_system = 3
-            with open(path, "rb") as source:
-                archive.writestr(info, source.read(), compresslevel=9)
+            archive.writestr(info, contents, compresslevel=9)
+
+
+def read(path):
+    with open(path, "rb") as source:
+        return source.read()
+
+
+def main(output, folder, epoch, files):
+    write_zip(output, epoch, ((f"{folder}/{path.rsplit('/', 1)[-1]}", read(path)) for path in files))
 
 
 if __name__ == "__main__":

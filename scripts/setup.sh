@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what building and testing pelk needs, from Debian's packages; skips what is present.
+# Installs what building and testing pelk needs, from Debian's packages and one npm package; skips what is present.
 # Usage: scripts/setup.sh [PACKAGE...]   (packages wanted besides those, e.g. gcovr for the coverage report)
 source "$(dirname "$0")/preamble.sh" || exit 1
 
@@ -38,4 +38,14 @@ fi
 if [ "${#missing[@]}" -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The workflow check of scripts/test.sh validates .github/workflows against the workflow schema with
+# this npm package, offline. Debian's npm, unless the machine has another one.
+if ! command -v npm >/dev/null; then
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm
+fi
+if ! command -v action-validator >/dev/null; then
+    echo "Installing: @action-validator/cli (npm)"
+    as_root npm install --global --no-audit --no-fund @action-validator/cli@0.6.0
 fi

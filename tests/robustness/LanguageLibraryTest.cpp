@@ -27,8 +27,9 @@ constexpr LANGID kEnglishUnitedStates = 0x0409;
 const std::wstring kResourceOnly = L"pelk_language_library.dll";
 const std::wstring kPlanted = L"pelk_planted_language_library.dll";
 const std::wstring kIncomplete = L"pelk_incomplete_language_library.dll";
-const std::wstring kGerman = L"pelkDEU.dll";
-const std::wstring kFrench = L"pelkFRA.dll";
+// The shipped libraries wait in a folder of their own, out of reach of a pelk.exe beside this program.
+const std::wstring kGerman = L"languages\\pelkDEU.dll";
+const std::wstring kFrench = L"languages\\pelkFRA.dll";
 
 // The About entry's text tells which library the resources come from.
 const std::wstring kGermanEntry = L"&Info über pelk...";

@@ -54,7 +54,8 @@ const std::vector<Translation>& Translations() {
 std::wstring Folder() { return process::ThisProgram().parent_path().wstring() + L"\\"; }
 
 std::wstring LibraryFile(const Translation& translation) {
-    return L"pelk" + translation.abbreviation + L".dll";
+    // In a folder of their own, out of reach of a pelk.exe beside this program.
+    return L"languages\\pelk" + translation.abbreviation + L".dll";
 }
 
 class TranslatedPelk : public MainDialogTest {

@@ -1,0 +1,325 @@
+// The bundle's runner, run on lists of a stand-in test program's suites: what it counts, reports,
+// shows and ends with, and that a program over its time limit goes with every process it started.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "process/Platform.h"
+#include "process/Programs.h"
+#include "process/ScratchFolder.h"
+#include "ui/Wait.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunnerEnd {
+    std::optional<DWORD> exitCode; // nothing: still running after the patience
+    std::string output;
+};
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The last line of the output that holds anything.
+std::string LastLine(std::string output) {
+    while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
+        output.pop_back();
+    std::string line = output.substr(output.find_last_of('\n') + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+// Wine ignores the error mode that the runner hands its programs and starts its debugger on a
+// crash; unless the prefix turns the debugger's dialog off, the crashed program waits at that dialog
+// until its time limit. Windows ends it at once.
+bool CrashWaitsForWineDebugger() {
+    if (!process::RunsUnderWine())
+        return false;
+    DWORD show = 1;
+    DWORD size = sizeof(show);
+    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, L"Software\\Wine\\WineDbg", L"ShowCrashDialog",
+                                        RRF_RT_REG_DWORD, nullptr, &show, &size);
+    return status != ERROR_SUCCESS || show != 0;
+}
+
+class Runner : public testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path here = process::ThisProgram().parent_path();
+        for (const wchar_t* file : {L"pelk-tests.exe", L"runner_fake_tests.exe"})
+            fs::copy_file(here / file, m_folder.Path() / file, fs::copy_options::overwrite_existing);
+    }
+
+    void WriteList(const std::string& text) { std::ofstream(m_folder.Path() / L"pelk-tests.list") << text; }
+
+    // The runner from the scratch folder, its input empty and its output through a file: a pipe
+    // would also wait for whatever else inherited its write end.
+    RunnerEnd Run(const std::wstring& arguments = {}) { return RunIn(m_folder.Path(), arguments); }
+
+    // The same, started in another current folder.
+    RunnerEnd RunIn(const fs::path& currentFolder, const std::wstring& arguments = {}) {
+        const fs::path outputFile = m_folder.Path() / L"runner-output.txt";
+        SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
+        const HANDLE output = CreateFileW(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(output, INVALID_HANDLE_VALUE);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input;
+        startup.hStdOutput = output;
+        startup.hStdError = output;
+        const fs::path runner = m_folder.Path() / L"pelk-tests.exe";
+        std::wstring commandLine = L"\"" + runner.wstring() + L"\" " + arguments;
+        PROCESS_INFORMATION info{};
+        const BOOL started = CreateProcessW(runner.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                            nullptr, currentFolder.c_str(), &startup, &info);
+        CloseHandle(output);
+        CloseHandle(input);
+        EXPECT_TRUE(started) << "error " << GetLastError();
+        RunnerEnd end;
+        if (!started)
+            return end;
+        if (WaitForSingleObject(info.hProcess, 60000) == WAIT_OBJECT_0) {
+            DWORD code = 0;
+            GetExitCodeProcess(info.hProcess, &code);
+            end.exitCode = code;
+        } else {
+            TerminateProcess(info.hProcess, 1);
+            WaitForSingleObject(info.hProcess, INFINITE);
+        }
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+        end.output = ReadText(outputFile);
+        return end;
+    }
+
+    std::string Report() const { return ReadText(m_folder.Path() / L"pelk-tests-report.xml"); }
+    const fs::path& Folder() const { return m_folder.Path(); }
+
+private:
+    process::ScratchFolder m_folder;
+};
+
+TEST_F(Runner, CountsEveryOutcomeAndFailsWhenAnyRunFails) {
+    WriteList("# name\tseconds\tprogram\targuments\n"
+              "pass\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.*\n"
+              "fail\t60\trunner_fake_tests.exe\t--gtest_filter=Fail.*:Pass.One\n"
+              "skip\t60\trunner_fake_tests.exe\t--gtest_filter=Skip.*\n"
+              "\n"
+              "hang\t3\trunner_fake_tests.exe\t--gtest_filter=Hang.*\t--pid-file=lingering.txt\n"
+              "crash\t5\trunner_fake_tests.exe\t--gtest_filter=Crash.*\n"
+              "exit code\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.One\t--exit-code=3\n"
+              "missing\t60\tno such program.exe\n");
+    const RunnerEnd end = Run();
+    ASSERT_TRUE(end.exitCode.has_value()) << end.output;
+    EXPECT_EQ(*end.exitCode, 1u);
+    EXPECT_EQ(LastLine(end.output), "4 passed, 5 failed, 1 skipped") << end.output;
+
+    const std::string report = Report();
+    struct Expected {
+        const char* run;
+        const char* text;
+    };
+    const Expected expectations[] = {
+        {"pass", "<testsuite name=\"pass\" tests=\"2\" failures=\"0\" errors=\"0\" skipped=\"0\""},
+        {"fail", "<testsuite name=\"fail\" tests=\"2\" failures=\"1\" errors=\"0\" skipped=\"0\""},
+        {"fail", "arithmetic &lt;&amp;&gt; went wrong"},
+        {"skip", "<testsuite name=\"skip\" tests=\"1\" failures=\"0\" errors=\"0\" skipped=\"1\""},
+        {"skip", "no printer here"},
+        {"hang", "<testsuite name=\"hang\" tests=\"1\" failures=\"1\""},
+        {"hang", "ran out of its time limit of 3 s and was ended"},
+        {"exit code", "ended with exit code 3 although no test failed"},
+        {"missing", "<testcase classname=\"missing\" name=\"program\""},
+        {"missing", "could not be started: system error 2"},
+    };
+    const char* crashEnd = "ended with exit code 0xC0000005 without a test report";
+    if (CrashWaitsForWineDebugger()) {
+        std::printf("Wine with its crash dialog: the crashed program is ended at its time limit\n");
+        crashEnd = "ran out of its time limit of 5 s and was ended";
+    }
+    EXPECT_NE(report.find(crashEnd), std::string::npos) << report;
+    for (const Expected& expected : expectations)
+        EXPECT_NE(report.find(expected.text), std::string::npos) << expected.run << ": " << report;
+    EXPECT_NE(
+        report.find("<testsuites name=\"pelk-tests\" tests=\"10\" failures=\"5\" errors=\"0\" skipped=\"1\""),
+        std::string::npos)
+        << report;
+
+    // The hanging program's output shows up to the hang, before its result.
+    const size_t hangOutput = end.output.find("hang: started a child, now waiting forever");
+    const size_t hangResult = end.output.find("[4/7] hang: 0 passed, 1 failed, 0 skipped");
+    EXPECT_NE(hangOutput, std::string::npos) << end.output;
+    EXPECT_NE(hangResult, std::string::npos) << end.output;
+    EXPECT_LT(hangOutput, hangResult) << end.output;
+    for (const char* line : {"    Skip.Unavailable skipped: no printer here\n",
+                             "Skipped:\n    skip: Skip.Unavailable skipped: no printer here\n",
+                             "    hang: program FAILED: ran out of its time limit of 3 s and was ended\n"})
+        EXPECT_NE(end.output.find(line), std::string::npos) << line << end.output;
+}
+
+TEST_F(Runner, EndsAHungProgramWithEveryProcessItStarted) {
+    WriteList("hang\t3\trunner_fake_tests.exe\t--gtest_filter=Hang.*\t--pid-file=lingering.txt\n");
+    const RunnerEnd end = Run();
+    ASSERT_TRUE(end.exitCode.has_value()) << end.output;
+    EXPECT_EQ(*end.exitCode, 1u);
+
+    const std::string pid = ReadText(Folder() / L"lingering.txt");
+    ASSERT_FALSE(pid.empty()) << "the hanging program's child never started";
+    const HANDLE child = OpenProcess(SYNCHRONIZE, FALSE, std::stoul(pid));
+    if (child != nullptr) {
+        EXPECT_EQ(WaitForSingleObject(child, 0), WAIT_OBJECT_0) << "the child of the hung program still runs";
+        CloseHandle(child);
+    }
+}
+
+TEST_F(Runner, RunsOnlyTheNamedRunsAndPassesWhenTheyPass) {
+    WriteList("pass\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.*\n"
+              "fail\t60\trunner_fake_tests.exe\t--gtest_filter=Fail.*\n");
+    const RunnerEnd end = Run(L"pass");
+    ASSERT_TRUE(end.exitCode.has_value()) << end.output;
+    EXPECT_EQ(*end.exitCode, 0u) << end.output;
+    EXPECT_EQ(LastLine(end.output), "2 passed, 0 failed, 0 skipped") << end.output;
+    EXPECT_EQ(end.output.find("] fail"), std::string::npos) << end.output;
+}
+
+// The text of the console this process is attached to.
+std::wstring ConsoleText() {
+    const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    std::wstring text;
+    if (screen != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(screen, &info)) {
+        text.resize(static_cast<size_t>(info.dwSize.X) * static_cast<size_t>(info.dwSize.Y));
+        DWORD read = 0;
+        ReadConsoleOutputCharacterW(screen, text.data(), static_cast<DWORD>(text.size()), COORD{0, 0}, &read);
+        text.resize(read);
+    }
+    if (screen != INVALID_HANDLE_VALUE)
+        CloseHandle(screen);
+    return text;
+}
+
+void PressKeyInConsole(wchar_t key) {
+    const HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(input, INVALID_HANDLE_VALUE);
+    INPUT_RECORD records[2]{};
+    for (INPUT_RECORD& record : records) {
+        record.EventType = KEY_EVENT;
+        record.Event.KeyEvent.wRepeatCount = 1;
+        record.Event.KeyEvent.uChar.UnicodeChar = key;
+        record.Event.KeyEvent.wVirtualKeyCode = static_cast<WORD>(key);
+    }
+    records[0].Event.KeyEvent.bKeyDown = TRUE;
+    DWORD written = 0;
+    EXPECT_TRUE(WriteConsoleInputW(input, records, 2, &written));
+    CloseHandle(input);
+}
+
+// As when it is double-clicked: the runner alone in a console of its own keeps it open until a key
+// is pressed, so that its result can be read.
+TEST_F(Runner, InAConsoleOfItsOwnWaitsForAKeyBeforeItEnds) {
+    WriteList("pass\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.*\n");
+    const fs::path runner = Folder() / L"pelk-tests.exe";
+    std::wstring commandLine = L"\"" + runner.wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWMINNOACTIVE;
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(CreateProcessW(runner.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                               CREATE_NEW_CONSOLE, nullptr, Folder().c_str(), &startup, &info))
+        << "error " << GetLastError();
+
+    // This process takes the runner's console for a while (its own output is not a console's), but
+    // only once the runner has written its report: sharing the console before the runner asks
+    // whether it owns it alone would change the answer.
+    const bool reported = ui::WaitUntil([&] { return fs::exists(Folder() / L"pelk-tests-report.xml"); });
+    FreeConsole();
+    const bool attached = reported && ui::WaitUntil([&] { return AttachConsole(info.dwProcessId) != FALSE; });
+    const bool prompted =
+        attached && ui::WaitUntil([] {
+            return ConsoleText().find(L"Press any key to close this window.") != std::wstring::npos;
+        });
+    const std::wstring text = attached ? ConsoleText() : std::wstring{};
+    const bool waitingAtThePrompt = WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT;
+    if (prompted)
+        PressKeyInConsole(L'x');
+    FreeConsole();
+
+    const bool ended = WaitForSingleObject(info.hProcess, 10000) == WAIT_OBJECT_0;
+    DWORD code = 1;
+    GetExitCodeProcess(info.hProcess, &code);
+    if (!ended)
+        TerminateProcess(info.hProcess, 1);
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+
+    ASSERT_TRUE(reported) << "no report";
+    ASSERT_TRUE(attached) << "error " << GetLastError();
+    ASSERT_TRUE(prompted) << std::string(text.begin(), text.end());
+    EXPECT_NE(text.find(L"2 passed, 0 failed, 0 skipped"), std::wstring::npos);
+    EXPECT_TRUE(waitingAtThePrompt);
+    EXPECT_TRUE(ended) << "a key did not end it";
+    EXPECT_EQ(code, 0u);
+}
+
+// Where the runner's folder takes no report (here a folder stands where the report would go), the
+// report goes into the current folder; where that takes none either, the run fails.
+TEST_F(Runner, WritesItsReportIntoTheCurrentFolderWhenItsOwnTakesNone) {
+    WriteList("pass\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.*\n");
+    fs::create_directory(Folder() / L"pelk-tests-report.xml");
+    const fs::path elsewhere = Folder() / L"elsewhere";
+    fs::create_directory(elsewhere);
+
+    const RunnerEnd fallback = RunIn(elsewhere);
+    ASSERT_TRUE(fallback.exitCode.has_value()) << fallback.output;
+    EXPECT_EQ(*fallback.exitCode, 0u) << fallback.output;
+    EXPECT_NE(ReadText(elsewhere / L"pelk-tests-report.xml").find("<testsuite name=\"pass\" tests=\"2\""),
+              std::string::npos);
+    EXPECT_NE(fallback.output.find("elsewhere\\pelk-tests-report.xml"), std::string::npos) << fallback.output;
+
+    const RunnerEnd nowhere = Run();
+    ASSERT_TRUE(nowhere.exitCode.has_value()) << nowhere.output;
+    EXPECT_EQ(*nowhere.exitCode, 1u) << nowhere.output;
+    EXPECT_NE(nowhere.output.find("The report could not be written"), std::string::npos) << nowhere.output;
+    EXPECT_EQ(LastLine(nowhere.output), "2 passed, 0 failed, 0 skipped") << nowhere.output;
+}
+
+TEST_F(Runner, RejectsAListItCannotRead) {
+    struct Case {
+        const char* name;
+        const char* list;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no time limit", "pass\t\trunner_fake_tests.exe\n", "line 1: the time limit"},
+        {"no program", "# runs\npass\t60\n", "line 2: expected a name, a time limit and a program"},
+        {"a name twice", "pass\t60\ta.exe\npass\t60\tb.exe\n", "line 2: the name pass is taken"},
+        {"no run", "# nothing to run\n\n", "pelk-tests.list names no test program"},
+    };
+    for (const Case& test : cases) {
+        WriteList(test.list);
+        const RunnerEnd end = Run();
+        ASSERT_TRUE(end.exitCode.has_value()) << test.name;
+        EXPECT_EQ(*end.exitCode, 2u) << test.name << ": " << end.output;
+        EXPECT_NE(end.output.find(test.message), std::string::npos) << test.name << ": " << end.output;
+    }
+}
+
+} // namespace
