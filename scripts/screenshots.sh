@@ -12,7 +12,8 @@ if [ -z "${PELK_SHOTS_ON_DISPLAY:-}" ]; then
     if [ -n "${PELK_SHOTS_DISPLAY:-}" ]; then
         PELK_SHOTS_ON_DISPLAY=1 DISPLAY=$PELK_SHOTS_DISPLAY exec "$0" "$@"
     fi
-    PELK_SHOTS_ON_DISPLAY=1 exec "${pelk_virtual_display[@]}" "$0" "$@"
+    PELK_SHOTS_ON_DISPLAY=1 pelk_on_virtual_display "$0" "$@"
+    exit
 fi
 
 build=$(realpath -m "${1:-$root/build/shots}")

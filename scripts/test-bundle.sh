@@ -32,7 +32,7 @@ wineserver -w
 status=0
 (
     cd "$bundle"
-    "${pelk_virtual_display[@]}" sh -c 'status=0; wine pelk-tests.exe "$@" || status=$?; wineserver -k; exit $status' \
+    pelk_on_virtual_display sh -c 'status=0; wine pelk-tests.exe "$@" || status=$?; wineserver -k; exit $status' \
         sh "$@" </dev/null
 ) 2>&1 | tee "$folder/output.txt" || status=$?
 cp "$bundle/pelk-tests-report.xml" "$folder/" 2>/dev/null || true

@@ -11,4 +11,4 @@ program=$root/build/clang/app/pelk.exe
 cmake --workflow --preset windows-clang
 prefix=build/clang/wineprefix
 pelk_wine_prefix "$prefix"
-"${pelk_virtual_display[@]}" cmake/wine-run.sh "$prefix" "$e2e" "$program"
+pelk_on_virtual_display cmake/wine-run.sh "$prefix" "$e2e" "$program"

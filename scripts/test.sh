@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds pelk and every test, and runs them all: the format check, the
 # workflow check, the rules natively with sanitizers and bounded fuzzing, the build machine's checks
-# of what was built, then the test bundle as a Windows user runs it: unzipped into a fresh folder and
-# started with its runner alone, in a brand-new Wine prefix on a virtual display; last the end-to-end
+# of what was built, the test bundle as a Windows user runs it (unzipped into a fresh folder and
+# started with its runner alone, in a brand-new Wine prefix on a virtual display), and the end-to-end
 # tests of a pelk.exe built by clang.
+# The four groups run side by side, each with its own build folder, Wine prefix and virtual display,
+# and each one's output is shown whole when it ends; PELK_TEST_SERIAL=1 runs them one after another.
 source "$(dirname "$0")/preamble.sh" || exit 1
 source "$root/scripts/wine.sh"
 cd "$root"
@@ -13,13 +15,60 @@ scripts/check-format.sh
 for workflow in .github/workflows/*.yml; do
     action-validator "$workflow"
 done
-scripts/test-native.sh
 
+logs=build/test-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+jobs=()
+failed=()
+
+# group NAME COMMAND...: runs a group of tests, in the background unless PELK_TEST_SERIAL is set.
+group() {
+    local name=$1
+    shift
+    if [ -n "${PELK_TEST_SERIAL:-}" ]; then
+        "$@" >"$logs/$name.log" 2>&1 && echo 0 >"$logs/$name.status" || echo $? >"$logs/$name.status"
+    else
+        ("$@" >"$logs/$name.log" 2>&1 && echo 0 >"$logs/$name.status" || echo $? >"$logs/$name.status") &
+        jobs+=($!)
+    fi
+}
+
+# report NAME...: shows each group's output and notes the groups that failed.
+report() {
+    local name
+    for name in "$@"; do
+        echo "=== $name"
+        cat "$logs/$name.log"
+        if [ "$(cat "$logs/$name.status" 2>/dev/null || echo 1)" != 0 ]; then
+            failed+=("$name")
+        fi
+    done
+}
+
+build_machine_checks() {
+    # The PE layout, size, icon, languages, packages, reproducibility, signing and the watchdog.
+    pelk_run_windows_tests build/win windows-release -LE bundle
+}
+
+bundle() {
+    local version
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win/CMakeCache.txt)
+    scripts/test-bundle.sh "build/win/packaging/pelk-tests-$version.zip" build/win/bundle-run
+}
+
+group native scripts/test-native.sh
 cmake --workflow --preset windows-program
 cmake --workflow --preset windows-release
-# On the build machine: the PE layout, size, icon, packages, reproducibility and signing, and the test
-# runs that still need this build's own Wine prefix (tests/CMakeLists.txt names them).
-pelk_run_windows_tests build/win windows-release -LE bundle
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win/CMakeCache.txt)
-scripts/test-bundle.sh "build/win/packaging/pelk-tests-$version.zip" build/win/bundle-run
-scripts/test-clang.sh
+PELK_DISPLAY_NUMBER=100 group build-machine build_machine_checks
+PELK_DISPLAY_NUMBER=200 group clang scripts/test-clang.sh
+PELK_DISPLAY_NUMBER=300 group bundle bundle
+if [ "${#jobs[@]}" -gt 0 ]; then
+    wait "${jobs[@]}" || true
+fi
+report native build-machine clang bundle
+
+if [ "${#failed[@]}" -gt 0 ]; then
+    echo "failed: ${failed[*]}" >&2
+    exit 1
+fi

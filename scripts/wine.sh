@@ -1,8 +1,12 @@
 # shellcheck shell=bash
 # Sourced by the scripts that run Windows programs: the one Wine environment pelk runs in.
 
-# A command prefix that runs a command on a virtual display of its own, large enough for every window.
-pelk_virtual_display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# pelk_on_virtual_display COMMAND...: runs a command on a virtual display of its own, large enough for
+# every window: the first free display from PELK_DISPLAY_NUMBER on, so that runs started together
+# each look for one in a range of their own.
+pelk_on_virtual_display() {
+    xvfb-run -a -n "${PELK_DISPLAY_NUMBER:-99}" -s "-screen 0 1280x1024x24" "$@"
+}
 
 # pelk_wine_env PREFIX: exports the environment for a prefix of pelk's own: 32-bit, no debug output,
 # and no offer to install Mono or Gecko.
@@ -39,5 +43,5 @@ pelk_run_windows_tests() {
     pelk_wine_prefix "$build/wineprefix"
     wineserver -p
     trap 'wineserver -k 2>/dev/null || true' EXIT
-    (cd "$root" && "${pelk_virtual_display[@]}" ctest --preset "$preset" "$@")
+    (cd "$root" && pelk_on_virtual_display ctest --preset "$preset" "$@")
 }
