@@ -2,24 +2,13 @@
 // that the template puts at 0, 0 without a centring style and that initialisation left alone.
 #include "WinlibFixture.h"
 
-#include "winlib/rules/Placement.h"
+#include "harness/WindowCentring.h"
+#include "ui/Placement.h"
 
 namespace {
 
-RECT WindowRect(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
-winlib::Rect ToRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
-
-winlib::Rect WorkAreaOf(HWND window) {
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
-    return ToRect(info.rcWork);
-}
+using harness::IsCentredOn;
+using ui::WindowRect;
 
 struct CentringCase {
     const char* name;
@@ -51,7 +40,7 @@ TEST_F(CentringTest, OnlyADialogAtTheOriginThatInitialisationLeftAloneIsCentredO
     harness::RunAsMainWindow(
         main, {// Off the centre of the work area, so that centring over it is told from DS_CENTER.
                [](HWND dialog) {
-                   const auto work = WorkAreaOf(dialog);
+                   const RECT work = ui::WorkArea(dialog);
                    SetWindowPos(dialog, nullptr, work.left + 40, work.top + 30, 0, 0,
                                 SWP_NOSIZE | SWP_NOZORDER);
                },
@@ -66,12 +55,11 @@ TEST_F(CentringTest, OnlyADialogAtTheOriginThatInitialisationLeftAloneIsCentredO
                        };
                        RECT shown{};
                        harness::RunModal(inner, {[&](HWND window) { shown = WindowRect(window); }});
-                       const auto expected =
-                           winlib::CentredOrigin(shown.right - shown.left, shown.bottom - shown.top,
-                                                 ToRect(WindowRect(dialog)), WorkAreaOf(dialog));
-                       const bool atCentre = shown.left == expected.x && shown.top == expected.y;
-                       EXPECT_EQ(atCentre, test.centred);
-                       if (!test.centred) {
+                       if (test.centred) {
+                           harness::ExpectStands(shown, WindowRect(dialog), ui::WorkArea(dialog),
+                                                 harness::Stand::Centred, harness::Stand::Centred);
+                       } else {
+                           EXPECT_FALSE(IsCentredOn(shown, WindowRect(dialog))) << "centred over the owner";
                            EXPECT_TRUE(EqualRect(&shown, &afterInit)) << "moved after initialisation";
                        }
                    }

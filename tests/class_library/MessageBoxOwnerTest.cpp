@@ -6,9 +6,8 @@ namespace {
 
 // A plain pop-up window owned by `owner` and made its active pop-up.
 ui::OwnedWindow OpenActivePopup(HWND owner) {
-    ui::OwnedWindow popup(CreateWindowExW(0, L"STATIC", L"pop-up", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10,
-                                          200, 80, owner, nullptr, nullptr, nullptr),
-                          &DestroyWindow);
+    auto popup = ui::CreatePlainWindow(L"PelkOwnedPopup", &DefWindowProcW, WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                       {10, 10, 200, 80}, owner, L"pop-up");
     SetActiveWindow(popup.get());
     return popup;
 }
@@ -63,10 +62,6 @@ TEST_F(MessageBoxOwnerTest, DisablesTheMainWindowWhileAnotherPopupOwnsTheBox) {
     EXPECT_FALSE(mainEnabledDuringBox) << "the main window took input while the box was up";
     EXPECT_TRUE(mainEnabledAfter) << "the main window stayed disabled";
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(MessageBoxOwnerTest, EnablesADisabledOwnerSoThatTheBoxTakesItOverAndGivesItBackEnabled) {
     CTestDlg main;

@@ -12,12 +12,8 @@
 #include "harness/MainWindow.h"
 #include "harness/MessageBoxCatcher.h"
 #include "harness/ModalScript.h"
+#include "texts/MessageTexts.h"
 #include "ui/Controls.h"
-
-inline const std::wstring kOutOfMemory = L"Out of memory.";
-inline const std::wstring kResourceUnavailable = L"A required resource was unavailable.";
-inline const std::wstring kCommandFailed = L"Command failed.";
-inline const std::wstring kInternalError = L"Internal application error.";
 
 class WinlibTest : public testing::Test {
 protected:

@@ -2,13 +2,16 @@
 // around it.
 #include "pelk/MainDialogFixture.h"
 
-#include "Centring.h"
+#include "harness/WindowCentring.h"
+#include "ui/Placement.h"
 #include "ui/PlainWindow.h"
 #include "ui/TopLevel.h"
 #include "winlib/WinApp.h"
 
 namespace {
 
+using harness::ExpectStands;
+using harness::Stand;
 using harness::Step;
 using ui::PressKey;
 
@@ -176,13 +179,13 @@ TEST_F(AboutBoxTest, OpensCentredOverTheMainDialogAndInsideTheWorkArea) {
         {"as started", [](HWND) {}, Stand::Centred, Stand::Centred},
         {"near the bottom right",
          [](HWND main) {
-             const RECT work = WorkAreaOf(main);
+             const RECT work = ui::WorkArea(main);
              SetWindowPos(main, nullptr, work.right - 60, work.bottom - 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
          },
          Stand::AtHighEdge, Stand::AtHighEdge},
         {"near the top left",
          [](HWND main) {
-             const RECT work = WorkAreaOf(main);
+             const RECT work = ui::WorkArea(main);
              SetWindowPos(main, nullptr, work.left - 300, work.top - 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
          },
          Stand::AtLowEdge, Stand::AtLowEdge},
@@ -196,7 +199,7 @@ TEST_F(AboutBoxTest, OpensCentredOverTheMainDialogAndInsideTheWorkArea) {
              [&](HWND dialog) {
                  const HWND about = OpenAbout(dialog);
                  ASSERT_NE(about, nullptr);
-                 ExpectStands(WindowRectOf(about), WindowRectOf(dialog), WorkAreaOf(dialog),
+                 ExpectStands(ui::WindowRect(about), ui::WindowRect(dialog), ui::WorkArea(dialog),
                               placement.horizontal, placement.vertical);
                  PressKey(VK_ESCAPE);
              }});
@@ -208,8 +211,8 @@ TEST_F(AboutBoxTest, OpensCentredInTheWorkAreaWhenTheMainDialogIsMinimised) {
         {[](HWND main) { ShowWindow(main, SW_MINIMIZE); }, [](HWND main) { ASSERT_TRUE(IsIconic(main)); }},
         {[](HWND main) {
             const HWND about = OpenAbout(main);
-            const RECT work = WorkAreaOf(main);
-            ExpectStands(WindowRectOf(about), work, work, Stand::Centred, Stand::Centred);
+            const RECT work = ui::WorkArea(main);
+            ExpectStands(ui::WindowRect(about), work, work, Stand::Centred, Stand::Centred);
             ui::Click(about, IDOK);
         }},
         {});

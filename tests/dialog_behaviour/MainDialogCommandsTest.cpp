@@ -17,8 +17,6 @@ using ui::SetItemText;
 constexpr int kAdd = IDC_BUTTON_ADD;
 constexpr int kMultiply = IDC_BUTTON_MULTIPLY;
 
-enum class Message { None, Parse, Range };
-
 struct CommandCase {
     const char* name;
     std::wstring first;
@@ -99,7 +97,7 @@ TEST_P(CommandTest, ReadsComputesAndWritesBack) {
         }
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         const auto& box = boxes.Boxes().front();
-        EXPECT_EQ(box.text, c.message == Message::Parse ? kParseMessage : kRangeMessage);
+        EXPECT_EQ(box.text, MessageText(c.message));
         EXPECT_EQ(box.caption, appName);
         EXPECT_EQ(box.icon, BoxIcon::Exclamation);
         EXPECT_EQ(box.owner, dialog);

@@ -8,10 +8,14 @@
 
 #include "Centring.h"
 #include "harness/ReplacedSystemCalls.h"
+#include "harness/WindowCentring.h"
+#include "ui/Placement.h"
 #include "winlib/StandardIds.h"
 
 namespace {
 
+using harness::ExpectStands;
+using harness::Stand;
 using ui::Click;
 using ui::ItemText;
 using ui::PressKey;
@@ -38,7 +42,7 @@ TEST_F(MainDialogTest, StandsCentredInThePrimaryWorkArea) {
     Run({[&](HWND dialog) {
         RECT work{};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        ExpectStands(WindowRectOf(dialog), work, work, Stand::Centred, Stand::Centred);
+        ExpectStands(ui::WindowRect(dialog), work, work, Stand::Centred, Stand::Centred);
     }});
 }
 

@@ -4,6 +4,7 @@
 #include "harness/CaseName.h"
 #include "process/RunningPelk.h"
 #include "resources/PelkIds.h"
+#include "texts/MessageTexts.h"
 #include "ui/Controls.h"
 
 namespace {
@@ -38,21 +39,19 @@ void PrintTo(const CommandCase& row, std::ostream* out) { *out << row.name; }
 const CommandCase kCommandCases[] = {
     {"Add", L"12", L"30", IDC_BUTTON_ADD, L"", L"12", L"30", L"42"},
     {"Multiply", L"12", L"30", IDC_BUTTON_MULTIPLY, L"", L"12", L"30", L"360"},
-    {"FirstIsNoInteger", L"abc", L"20", IDC_BUTTON_ADD, L"Enter an integer.", L"3", L"4", L"7",
-     IDC_EDIT_FIRST},
+    {"FirstIsNoInteger", L"abc", L"20", IDC_BUTTON_ADD, kParseMessage, L"3", L"4", L"7", IDC_EDIT_FIRST},
     // The box keeps its text, so its selection survives the write-back.
     {"FirstOutOfRange",
      L"150",
      L"20",
      IDC_BUTTON_MULTIPLY,
-     L"Enter an integer between 0 and 99.",
+     kRangeMessage,
      L"150",
      L"4",
      L"600",
      IDC_EDIT_FIRST,
      {0, 3}},
-    {"SecondIsNoInteger", L"5", L"abc", IDC_BUTTON_ADD, L"Enter an integer.", L"5", L"4", L"9",
-     IDC_EDIT_SECOND},
+    {"SecondIsNoInteger", L"5", L"abc", IDC_BUTTON_ADD, kParseMessage, L"5", L"4", L"9", IDC_EDIT_SECOND},
 };
 
 class CalculatorCommand : public testing::TestWithParam<CommandCase> {};

@@ -5,6 +5,7 @@
 #include "harness/CaseName.h"
 #include "process/RunningPelk.h"
 #include "resources/PelkIds.h"
+#include "texts/MessageTexts.h"
 #include "ui/Controls.h"
 
 namespace {
@@ -30,8 +31,8 @@ const Ending kEndings[] = {
     {"EscKey", L"abc", nullptr, L"", &kEscKey},
     {"CloseBox", L"abc", nullptr, L"", &kCloseBox},
     {"AltF4", L"abc", nullptr, L"", &kAltF4},
-    {"OkRefusedThenCancel", L"abc", &kOkButton, L"Enter an integer.", &kCancelButton},
-    {"EnterRefusedThenEsc", L"150", &kEnterKey, L"Enter an integer between 0 and 99.", &kEscKey},
+    {"OkRefusedThenCancel", L"abc", &kOkButton, kParseMessage, &kCancelButton},
+    {"EnterRefusedThenEsc", L"150", &kEnterKey, kRangeMessage, &kEscKey},
 };
 
 class Endings : public testing::TestWithParam<Ending> {};

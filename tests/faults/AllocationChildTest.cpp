@@ -19,6 +19,7 @@
 #include "process/ChildProcess.h"
 #include "process/Programs.h"
 #include "resources/PelkIds.h"
+#include "texts/MessageTexts.h"
 #include "ui/Controls.h"
 #include "ui/TopLevel.h"
 #include "ui/Wait.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr std::size_t kDefaultStride = 4;
-const std::wstring kOutOfMemory = L"Out of memory.";
 // Message boxes carry the application name, the program's file name; the main dialog its own caption.
 const wchar_t* const kBoxCaption = L"pelk_allocation_child";
 // A box of a start-up that failed before the name was derived has the system's caption.

@@ -9,11 +9,13 @@
 
 #include "BoxAnswerer.h"
 #include "pelk/MainDialogFixture.h"
+#include "texts/MessageTexts.h"
 
 namespace faults {
 
-inline const std::wstring kOutOfMemory = L"Out of memory.";
-inline const std::wstring kFailedToLaunchHelp = L"Failed to launch help.";
+// The fault tests name these as their own.
+using ::kFailedToLaunchHelp;
+using ::kOutOfMemory;
 
 class FaultTest : public testing::Test {
 protected:

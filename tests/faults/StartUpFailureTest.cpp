@@ -10,6 +10,7 @@
 #include "harness/CaseName.h"
 #include "process/ChildProcess.h"
 #include "process/Programs.h"
+#include "texts/MessageTexts.h"
 #include "ui/Controls.h"
 #include "ui/TopLevel.h"
 #include "ui/Wait.h"
@@ -31,7 +32,7 @@ void PrintTo(const Case& failure, std::ostream* out) { *out << failure.name; }
 
 const Case kCases[] = {
     {"none", L"", 0, {}, {}},
-    {"memory", L"memory", 1, {L"Out of memory."}, {}},
+    {"memory", L"memory", 1, {kOutOfMemory}, {}},
     {"resource", L"resource", 1, {}, {kUnreportedLine}},
     {"other", L"other", 1, {}, {kUnreportedLine}},
 };

@@ -2,6 +2,7 @@
 // load succeeds, again after a load that failed, and only the system's own copy, never one planted
 // beside the program or in the current directory. Needs a process in which no help was asked for yet.
 #include "HelpFixture.h"
+#include "texts/MessageTexts.h"
 
 #include <filesystem>
 #include <system_error>
@@ -99,7 +100,7 @@ TEST_F(HelpLoading, IsLoadedOnceAtTheFirstRequestThatFindsItAndAgainAfterAFailed
     }
     EXPECT_EQ(loadsAsked, 1);
     ASSERT_EQ(boxes.Boxes().size(), 1u) << "a failed load is reported once";
-    EXPECT_EQ(boxes.Boxes().front().text, L"Failed to launch help.");
+    EXPECT_EQ(boxes.Boxes().front().text, kFailedToLaunchHelp);
     EXPECT_EQ(ReadLog().loads, 0);
 
     // The failed load is forgotten: the next requests load the library once and call it each time.

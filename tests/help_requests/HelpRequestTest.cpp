@@ -1,6 +1,7 @@
 // What each way of asking for help opens: the Help button, Alt+H, F1 with and without modifiers, in
 // the main dialog, the About box and the input messages; and what a viewer that does not start shows.
 #include "HelpFixture.h"
+#include "texts/MessageTexts.h"
 
 #include "platform/Platform.h"
 #include "process/Programs.h"
@@ -90,9 +91,8 @@ TEST_F(HelpTest, F1WhileAnInputMessageIsShownOpensTheTopicOfThatMessage) {
         DWORD context;
     };
     const Case cases[] = {
-        {"F1 on the message for \"abc\"", L"abc", L"Enter an integer.", kParseMessageContext},
-        {"F1 on the message for \"150\"", L"150", L"Enter an integer between 0 and 99.",
-         kRangeMessageContext},
+        {"F1 on the message for \"abc\"", L"abc", kParseMessage, kParseMessageContext},
+        {"F1 on the message for \"150\"", L"150", kRangeMessage, kRangeMessageContext},
     };
     for (const auto& test : cases) {
         Reset();
@@ -156,7 +156,7 @@ TEST_F(HelpTest, AViewerThatDoesNotStartIsReportedOnceToTheActiveWindowAndTriedA
 
         ASSERT_EQ(boxes.Boxes().size(), 2u) << test.name;
         const auto& failure = boxes.Boxes().front();
-        EXPECT_EQ(failure.text, L"Failed to launch help.") << test.name;
+        EXPECT_EQ(failure.text, kFailedToLaunchHelp) << test.name;
         EXPECT_EQ(failure.caption, process::ThisProgramName()) << test.name;
         EXPECT_EQ(failure.icon, harness::BoxIcon::Exclamation) << test.name;
         EXPECT_EQ(failure.owner, owner) << test.name;

@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "texts/MessageTexts.h"
+
 namespace {
 
 using winlib::FillFormat;
 
 TEST(FillFormat, ReplacesNumberedPlaceholders) {
-    EXPECT_EQ(FillFormat(L"Enter an integer between %1 and %2.", {L"0", L"99"}),
-              L"Enter an integer between 0 and 99.");
+    EXPECT_EQ(FillFormat(kRangeFormat, {L"0", L"99"}), kRangeMessage);
     EXPECT_EQ(FillFormat(L"%2 before %1", {L"a", L"b"}), L"b before a");
     EXPECT_EQ(FillFormat(L"%1%1", {L"x"}), L"xx");
     EXPECT_EQ(FillFormat(L"%9", {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"nine"}), L"nine");

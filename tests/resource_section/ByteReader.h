@@ -16,41 +16,41 @@ class ByteReader {
 public:
     explicit ByteReader(std::span<const std::byte> bytes) : m_bytes(bytes) {}
 
-    std::size_t offset() const { return m_offset; }
-    std::size_t remaining() const { return m_bytes.size() - m_offset; }
-    std::span<const std::byte> bytes() const { return m_bytes; }
+    std::size_t Offset() const { return m_offset; }
+    std::size_t Remaining() const { return m_bytes.size() - m_offset; }
+    std::span<const std::byte> Bytes() const { return m_bytes; }
 
-    std::uint8_t u8() { return static_cast<std::uint8_t>(take(1)[0]); }
+    std::uint8_t U8() { return static_cast<std::uint8_t>(Take(1)[0]); }
     // Low part first: each part is read in a statement of its own, so the order is fixed.
-    std::uint16_t u16() {
-        const unsigned low = u8();
-        const unsigned high = u8();
+    std::uint16_t U16() {
+        const unsigned low = U8();
+        const unsigned high = U8();
         return static_cast<std::uint16_t>(low | high << 8);
     }
-    std::uint32_t u32() {
-        const std::uint32_t low = u16();
-        const std::uint32_t high = u16();
+    std::uint32_t U32() {
+        const std::uint32_t low = U16();
+        const std::uint32_t high = U16();
         return low | high << 16;
     }
-    std::int16_t i16() { return static_cast<std::int16_t>(u16()); }
+    std::int16_t I16() { return static_cast<std::int16_t>(U16()); }
 
-    std::wstring text() {
+    std::wstring Text() {
         std::wstring result;
-        for (wchar_t c = static_cast<wchar_t>(u16()); c != L'\0'; c = static_cast<wchar_t>(u16()))
+        for (wchar_t c = static_cast<wchar_t>(U16()); c != L'\0'; c = static_cast<wchar_t>(U16()))
             result += c;
         return result;
     }
 
-    NameOrOrdinal nameOrOrdinal() {
-        if (peekU16() == 0xFFFF) {
-            u16();
-            return u16();
+    NameOrOrdinal NameOrOrdinalField() {
+        if (PeekU16() == 0xFFFF) {
+            U16();
+            return U16();
         }
-        return text();
+        return Text();
     }
 
-    std::span<const std::byte> take(std::size_t count) {
-        if (count > remaining())
+    std::span<const std::byte> Take(std::size_t count) {
+        if (count > Remaining())
             throw std::out_of_range("resource ends early at byte " + std::to_string(m_offset));
         auto part = m_bytes.subspan(m_offset, count);
         m_offset += count;
@@ -58,12 +58,12 @@ public:
     }
 
     // Skips to the next 32-bit boundary of the resource.
-    void alignTo32() { m_offset = std::min(m_bytes.size(), (m_offset + 3) & ~std::size_t{3}); }
+    void AlignTo32() { m_offset = std::min(m_bytes.size(), (m_offset + 3) & ~std::size_t{3}); }
 
 private:
-    std::uint16_t peekU16() const {
+    std::uint16_t PeekU16() const {
         ByteReader copy = *this;
-        return copy.u16();
+        return copy.U16();
     }
 
     std::span<const std::byte> m_bytes;

@@ -26,4 +26,4 @@ struct DialogTemplate {
 };
 
 // Reads a template that starts with version 1 and the 0xFFFF signature and carries a font.
-DialogTemplate parseDialogTemplate(std::span<const std::byte> resource);
+DialogTemplate ParseDialogTemplate(std::span<const std::byte> resource);

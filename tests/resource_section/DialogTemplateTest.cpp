@@ -60,9 +60,9 @@ const ExpectedDialog kDialogs[] = {
 TEST(DialogTemplates, MatchTheirLayoutFieldByField) {
     for (const auto& expected : kDialogs) {
         SCOPED_TRACE("dialog " + std::to_string(expected.number));
-        auto bytes = program().bytes(5, expected.number, kRussian);
+        auto bytes = Program().Bytes(5, expected.number, kRussian);
         ASSERT_FALSE(bytes.empty());
-        DialogTemplate dialog = parseDialogTemplate(bytes);
+        DialogTemplate dialog = ParseDialogTemplate(bytes);
 
         EXPECT_EQ(dialog.style, expected.style);
         EXPECT_EQ(dialog.exStyle, expected.exStyle);

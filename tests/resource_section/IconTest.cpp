@@ -23,45 +23,45 @@ const IconImage kImages[] = {
 DWORD rowBytes(DWORD width, DWORD bits) { return (width * bits + 31) / 32 * 4; }
 
 // Bitmap header, colour table, colour rows, then the 1-bit mask, rows padded to 32 bits.
-DWORD uncompressedImageBytes(const IconImage& image) {
+DWORD UncompressedImageBytes(const IconImage& image) {
     const DWORD colourTable = image.bits <= 8 ? 4u << image.bits : 0;
     return sizeof(BITMAPINFOHEADER) + colourTable +
            (rowBytes(image.size, image.bits) + rowBytes(image.size, 1)) * image.size;
 }
 
 TEST(Icon, GroupDirectoryListsTheNineImagesInOrder) {
-    ByteReader reader(program().bytes(14, 128, kRussian));
-    ASSERT_EQ(reader.remaining(), 6u + 14u * std::size(kImages));
-    EXPECT_EQ(reader.u16(), 0);
-    EXPECT_EQ(reader.u16(), 1) << "resource type: icon";
-    ASSERT_EQ(reader.u16(), std::size(kImages));
+    ByteReader reader(Program().Bytes(14, 128, kRussian));
+    ASSERT_EQ(reader.Remaining(), 6u + 14u * std::size(kImages));
+    EXPECT_EQ(reader.U16(), 0);
+    EXPECT_EQ(reader.U16(), 1) << "resource type: icon";
+    ASSERT_EQ(reader.U16(), std::size(kImages));
     for (const auto& image : kImages) {
         SCOPED_TRACE("image " + std::to_string(image.id));
-        EXPECT_EQ(reader.u8(), image.size) << "width";
-        EXPECT_EQ(reader.u8(), image.size) << "height";
-        EXPECT_EQ(reader.u8(), image.directoryColours);
-        EXPECT_EQ(reader.u8(), 0) << "reserved";
-        EXPECT_EQ(reader.u16(), 1) << "planes";
-        EXPECT_EQ(reader.u16(), image.bits);
-        EXPECT_EQ(reader.u32(), image.bytes);
-        EXPECT_EQ(reader.u16(), image.id);
+        EXPECT_EQ(reader.U8(), image.size) << "width";
+        EXPECT_EQ(reader.U8(), image.size) << "height";
+        EXPECT_EQ(reader.U8(), image.directoryColours);
+        EXPECT_EQ(reader.U8(), 0) << "reserved";
+        EXPECT_EQ(reader.U16(), 1) << "planes";
+        EXPECT_EQ(reader.U16(), image.bits);
+        EXPECT_EQ(reader.U32(), image.bytes);
+        EXPECT_EQ(reader.U16(), image.id);
     }
 }
 
 TEST(Icon, EachImageIsAnUncompressedBitmapWithMask) {
     for (const auto& image : kImages) {
         SCOPED_TRACE("image " + std::to_string(image.id));
-        auto bytes = program().bytes(3, image.id, kRussian);
+        auto bytes = Program().Bytes(3, image.id, kRussian);
         ASSERT_EQ(bytes.size(), image.bytes);
-        EXPECT_EQ(bytes.size(), uncompressedImageBytes(image)) << "not the size of a bitmap with its mask";
+        EXPECT_EQ(bytes.size(), UncompressedImageBytes(image)) << "not the size of a bitmap with its mask";
 
         ByteReader header(bytes);
-        EXPECT_EQ(header.u32(), sizeof(BITMAPINFOHEADER));
-        EXPECT_EQ(header.u32(), image.size) << "width";
-        EXPECT_EQ(header.u32(), 2u * image.size) << "height, colour rows and mask rows";
-        EXPECT_EQ(header.u16(), 1) << "planes";
-        EXPECT_EQ(header.u16(), image.bits);
-        EXPECT_EQ(header.u32(), static_cast<DWORD>(BI_RGB)) << "compression";
+        EXPECT_EQ(header.U32(), sizeof(BITMAPINFOHEADER));
+        EXPECT_EQ(header.U32(), image.size) << "width";
+        EXPECT_EQ(header.U32(), 2u * image.size) << "height, colour rows and mask rows";
+        EXPECT_EQ(header.U16(), 1) << "planes";
+        EXPECT_EQ(header.U16(), image.bits);
+        EXPECT_EQ(header.U32(), static_cast<DWORD>(BI_RGB)) << "compression";
 
         HICON icon = CreateIconFromResourceEx(reinterpret_cast<PBYTE>(const_cast<std::byte*>(bytes.data())),
                                               static_cast<DWORD>(bytes.size()), TRUE, 0x00030000, image.size,

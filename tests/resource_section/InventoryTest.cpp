@@ -17,7 +17,7 @@ TEST(Inventory, ProgramResourcesInDirectoryOrder) {
         {5, 102, kRussian}, {6, 7, kRussian}, {14, 128, kRussian}, {16, 1, kRussian}, {24, 1, kEnglishUS},
     };
     std::vector<ResourceEntry> own;
-    for (const auto& entry : program().inventory())
+    for (const auto& entry : Program().Inventory())
         if (!(entry.type == 6 && entry.name >= kFirstLibraryStringBlock))
             own.push_back(entry);
 
@@ -29,7 +29,7 @@ TEST(Inventory, ProgramResourcesInDirectoryOrder) {
 
 TEST(Inventory, EveryResourceHasExactlyOneLanguage) {
     std::map<std::pair<WORD, WORD>, int> languages;
-    for (const auto& entry : program().inventory())
+    for (const auto& entry : Program().Inventory())
         ++languages[{entry.type, entry.name}];
     for (const auto& [resource, count] : languages)
         EXPECT_EQ(count, 1) << "type " << resource.first << " name " << resource.second;
@@ -38,7 +38,7 @@ TEST(Inventory, EveryResourceHasExactlyOneLanguage) {
 TEST(Inventory, ClassLibraryStringsAreTaggedRussianInTheirBlocks) {
     const std::pair<WORD, WORD> blockRuns[] = {{3841, 3843}, {3857, 3860}, {3865, 3869}, {3887, 3887}};
     int blocks = 0;
-    for (const auto& entry : program().inventory()) {
+    for (const auto& entry : Program().Inventory()) {
         if (entry.type != 6 || entry.name < kFirstLibraryStringBlock)
             continue;
         ++blocks;

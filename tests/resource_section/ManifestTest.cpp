@@ -42,19 +42,19 @@ const std::string kManifest =
     "\r\n"
     R"(</assembly>)";
 
-std::string storedManifest() {
-    auto bytes = program().bytes(24, 1, kEnglishUS);
+std::string StoredManifest() {
+    auto bytes = Program().Bytes(24, 1, kEnglishUS);
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 TEST(Manifest, IsTheOnlyManifest) {
-    auto inventory = program().inventory();
+    auto inventory = Program().Inventory();
     auto manifests = std::count_if(inventory.begin(), inventory.end(), [](auto& e) { return e.type == 24; });
     EXPECT_EQ(manifests, 1);
 }
 
 TEST(Manifest, Has682BytesWithByteOrderMarkAndCrLfBetweenFifteenLines) {
-    std::string manifest = storedManifest();
+    std::string manifest = StoredManifest();
     EXPECT_EQ(manifest.size(), 682u);
     EXPECT_EQ(manifest.substr(0, 3), "\xEF\xBB\xBF");
     std::size_t lineFeeds = 0;
@@ -72,6 +72,6 @@ TEST(Manifest, Has682BytesWithByteOrderMarkAndCrLfBetweenFifteenLines) {
     EXPECT_FALSE(manifest.ends_with("\n"));
 }
 
-TEST(Manifest, HoldsExactlyTheExpectedDocument) { EXPECT_EQ(storedManifest(), kManifest); }
+TEST(Manifest, HoldsExactlyTheExpectedDocument) { EXPECT_EQ(StoredManifest(), kManifest); }
 
 } // namespace

@@ -25,34 +25,34 @@ struct Walk {
     WORD name = 0;
 };
 
-BOOL CALLBACK onLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR param) {
+BOOL CALLBACK OnLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR param) {
     auto& walk = *reinterpret_cast<Walk*>(param);
     walk.entries.push_back({walk.type, walk.name, language});
     return TRUE;
 }
 
-BOOL CALLBACK onName(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR param) {
+BOOL CALLBACK OnName(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR param) {
     auto& walk = *reinterpret_cast<Walk*>(param);
     walk.name = integerId(name);
-    EnumResourceLanguagesW(module, type, name, onLanguage, param);
+    EnumResourceLanguagesW(module, type, name, OnLanguage, param);
     return TRUE;
 }
 
-BOOL CALLBACK onType(HMODULE module, LPWSTR type, LONG_PTR param) {
+BOOL CALLBACK OnType(HMODULE module, LPWSTR type, LONG_PTR param) {
     reinterpret_cast<Walk*>(param)->type = integerId(type);
-    EnumResourceNamesW(module, type, onName, param);
+    EnumResourceNamesW(module, type, OnName, param);
     return TRUE;
 }
 
 } // namespace
 
-std::vector<ResourceEntry> ProgramResources::inventory() const {
+std::vector<ResourceEntry> ProgramResources::Inventory() const {
     Walk walk;
-    EnumResourceTypesW(m_module, onType, reinterpret_cast<LONG_PTR>(&walk));
+    EnumResourceTypesW(m_module, OnType, reinterpret_cast<LONG_PTR>(&walk));
     return walk.entries;
 }
 
-std::span<const std::byte> ProgramResources::bytes(WORD type, WORD name, LANGID language) const {
+std::span<const std::byte> ProgramResources::Bytes(WORD type, WORD name, LANGID language) const {
     HRSRC found = FindResourceExW(m_module, MAKEINTRESOURCEW(type), MAKEINTRESOURCEW(name), language);
     if (found == nullptr)
         return {};
@@ -61,7 +61,7 @@ std::span<const std::byte> ProgramResources::bytes(WORD type, WORD name, LANGID 
     return {data, data ? SizeofResource(m_module, found) : 0};
 }
 
-const std::wstring& programPath() {
+const std::wstring& ProgramPath() {
     static const std::wstring path = [] {
         const auto given = process::ProgramUnderTest();
         if (given.empty())
@@ -71,7 +71,7 @@ const std::wstring& programPath() {
     return path;
 }
 
-const ProgramResources& program() {
-    static const ProgramResources resources(programPath());
+const ProgramResources& Program() {
+    static const ProgramResources resources(ProgramPath());
     return resources;
 }

@@ -24,23 +24,23 @@ public:
     ProgramResources(const ProgramResources&) = delete;
     ProgramResources& operator=(const ProgramResources&) = delete;
 
-    HMODULE module() const { return m_module; }
+    HMODULE Module() const { return m_module; }
 
     // Every (type, name, language) in directory order; names and types are all integers here.
-    std::vector<ResourceEntry> inventory() const;
+    std::vector<ResourceEntry> Inventory() const;
 
     // The resource's bytes, empty when there is none in exactly that language.
-    std::span<const std::byte> bytes(WORD type, WORD name, LANGID language) const;
+    std::span<const std::byte> Bytes(WORD type, WORD name, LANGID language) const;
 
 private:
     HMODULE m_module;
 };
 
 // The path of the program under test: the first argument of this test program.
-const std::wstring& programPath();
+const std::wstring& ProgramPath();
 
 // The program under test, opened once for all tests.
-const ProgramResources& program();
+const ProgramResources& Program();
 
 constexpr LANGID kRussian = MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT);
 constexpr LANGID kEnglishUS = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);

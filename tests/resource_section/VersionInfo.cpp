@@ -3,31 +3,31 @@
 
 namespace {
 
-VersionNode parseNode(ByteReader& reader) {
-    const std::size_t start = reader.offset();
-    const std::uint16_t length = reader.u16();
-    const std::uint16_t valueLength = reader.u16();
+VersionNode ParseNode(ByteReader& reader) {
+    const std::size_t start = reader.Offset();
+    const std::uint16_t length = reader.U16();
+    const std::uint16_t valueLength = reader.U16();
     VersionNode node;
-    node.isText = reader.u16() == 1;
-    node.key = reader.text();
-    reader.alignTo32();
+    node.isText = reader.U16() == 1;
+    node.key = reader.Text();
+    reader.AlignTo32();
     // A text value's length counts characters, any other value's counts bytes.
-    node.value = reader.take(node.isText ? valueLength * std::size_t{2} : valueLength);
-    reader.alignTo32();
-    while (reader.offset() < start + length) {
-        node.children.push_back(parseNode(reader));
-        reader.alignTo32();
+    node.value = reader.Take(node.isText ? valueLength * std::size_t{2} : valueLength);
+    reader.AlignTo32();
+    while (reader.Offset() < start + length) {
+        node.children.push_back(ParseNode(reader));
+        reader.AlignTo32();
     }
     return node;
 }
 
 } // namespace
 
-std::wstring VersionNode::text() const {
+std::wstring VersionNode::Text() const {
     ByteReader reader(value);
     std::wstring result;
-    while (reader.remaining() >= 2) {
-        auto c = static_cast<wchar_t>(reader.u16());
+    while (reader.Remaining() >= 2) {
+        auto c = static_cast<wchar_t>(reader.U16());
         if (c == L'\0')
             break;
         result += c;
@@ -35,14 +35,14 @@ std::wstring VersionNode::text() const {
     return result;
 }
 
-const VersionNode* VersionNode::child(std::wstring_view wanted) const {
+const VersionNode* VersionNode::Child(std::wstring_view wanted) const {
     for (const auto& node : children)
         if (node.key == wanted)
             return &node;
     return nullptr;
 }
 
-VersionNode parseVersionInfo(std::span<const std::byte> resource) {
+VersionNode ParseVersionInfo(std::span<const std::byte> resource) {
     ByteReader reader(resource);
-    return parseNode(reader);
+    return ParseNode(reader);
 }

@@ -12,8 +12,8 @@ struct VersionNode {
     std::vector<VersionNode> children;
 
     // A text value without its terminating zero.
-    std::wstring text() const;
-    const VersionNode* child(std::wstring_view key) const;
+    std::wstring Text() const;
+    const VersionNode* Child(std::wstring_view key) const;
 };
 
-VersionNode parseVersionInfo(std::span<const std::byte> resource);
+VersionNode ParseVersionInfo(std::span<const std::byte> resource);

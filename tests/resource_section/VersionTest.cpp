@@ -48,15 +48,15 @@ const std::pair<const wchar_t*, const wchar_t*> kStrings[] = {
     {L"ProductVersion", kVersionText},
 };
 
-VersionNode versionOf(const ProgramResources& resources) {
-    auto bytes = resources.bytes(16, 1, kRussian);
+VersionNode VersionOf(const ProgramResources& resources) {
+    auto bytes = resources.Bytes(16, 1, kRussian);
     if (bytes.empty())
         throw std::runtime_error("no version block tagged 0x0419");
-    return parseVersionInfo(bytes);
+    return ParseVersionInfo(bytes);
 }
 
-void expectStringBlock(const VersionNode& version) {
-    const VersionNode* info = version.child(L"StringFileInfo");
+void ExpectStringBlock(const VersionNode& version) {
+    const VersionNode* info = version.Child(L"StringFileInfo");
     ASSERT_NE(info, nullptr);
     ASSERT_EQ(info->children.size(), 1u);
     const VersionNode& block = info->children[0];
@@ -65,12 +65,12 @@ void expectStringBlock(const VersionNode& version) {
     for (std::size_t i = 0; i < block.children.size(); ++i) {
         EXPECT_EQ(block.children[i].key, kStrings[i].first) << "entry " << i;
         EXPECT_TRUE(block.children[i].isText) << "entry " << i;
-        EXPECT_EQ(block.children[i].text(), kStrings[i].second) << "entry " << i;
+        EXPECT_EQ(block.children[i].Text(), kStrings[i].second) << "entry " << i;
     }
 }
 
 TEST(Version, FixedPart) {
-    VersionNode version = versionOf(program());
+    VersionNode version = VersionOf(Program());
     EXPECT_EQ(version.key, L"VS_VERSION_INFO");
     ASSERT_EQ(version.value.size(), sizeof(VS_FIXEDFILEINFO));
     VS_FIXEDFILEINFO fixed;
@@ -79,19 +79,19 @@ TEST(Version, FixedPart) {
         EXPECT_EQ(fixed.*field.field, field.expected) << field.name;
 }
 
-TEST(Version, StringBlockKeysInOrder) { expectStringBlock(versionOf(program())); }
+TEST(Version, StringBlockKeysInOrder) { ExpectStringBlock(VersionOf(Program())); }
 
 TEST(Version, TranslationIsEnglishUsWindowsLatin1) {
-    VersionNode version = versionOf(program());
-    const VersionNode* varInfo = version.child(L"VarFileInfo");
+    VersionNode version = VersionOf(Program());
+    const VersionNode* varInfo = version.Child(L"VarFileInfo");
     ASSERT_NE(varInfo, nullptr);
     ASSERT_EQ(varInfo->children.size(), 1u);
     const VersionNode& translation = varInfo->children[0];
     EXPECT_EQ(translation.key, L"Translation");
     ByteReader reader(translation.value);
-    ASSERT_EQ(reader.remaining(), 4u);
-    EXPECT_EQ(reader.u16(), 0x0409);
-    EXPECT_EQ(reader.u16(), 0x04E4);
+    ASSERT_EQ(reader.Remaining(), 4u);
+    EXPECT_EQ(reader.U16(), 0x0409);
+    EXPECT_EQ(reader.U16(), 0x04E4);
 }
 
 // The version block describes the file as built, so a renamed copy still calls itself pelk.exe.
@@ -99,7 +99,7 @@ TEST(Version, RenamedCopyKeepsItsNames) {
     namespace fs = std::filesystem;
     const fs::path copy = fs::temp_directory_path() / L"pelk-resource-test" / L"calc.exe";
     fs::create_directories(copy.parent_path());
-    fs::copy_file(programPath(), copy, fs::copy_options::overwrite_existing);
+    fs::copy_file(ProgramPath(), copy, fs::copy_options::overwrite_existing);
     struct RemoveAfterwards {
         fs::path path;
         ~RemoveAfterwards() {
@@ -108,7 +108,7 @@ TEST(Version, RenamedCopyKeepsItsNames) {
         }
     } cleanup{copy.parent_path()};
     ProgramResources renamed(copy.wstring());
-    expectStringBlock(versionOf(renamed));
+    ExpectStringBlock(VersionOf(renamed));
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-namespace robustness {
+#include "texts/MessageTexts.h"
 
-enum class Message { None, Parse, Range };
+namespace robustness {
 
 // The parse rule of an integer box: white space, one sign, digits with wrap-around, rest ignored.
 std::optional<int> ModelParse(const std::wstring& text);

@@ -2,18 +2,6 @@
 
 namespace robustness {
 
-std::wstring MessageText(Message message) {
-    switch (message) {
-    case Message::Parse:
-        return kParseMessage;
-    case Message::Range:
-        return kRangeMessage;
-    case Message::None:
-        break;
-    }
-    return {};
-}
-
 void ExpectMatchesModel(HWND dialog, const InspectablePelkDlg& dlg, const ModelDialog& model,
                         const std::string& where) {
     EXPECT_EQ(ui::ItemText(dialog, IDC_EDIT_FIRST), model.first) << where;

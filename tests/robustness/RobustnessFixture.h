@@ -8,9 +8,6 @@
 
 namespace robustness {
 
-// The text a box shows for `message`, or empty for none.
-std::wstring MessageText(Message message);
-
 // Checks the three fields and the members against the model; `where` names the case in a failure.
 void ExpectMatchesModel(HWND dialog, const InspectablePelkDlg& dlg, const ModelDialog& model,
                         const std::string& where);

@@ -14,6 +14,7 @@
 #include "harness/Narrow.h"
 #include "process/Programs.h"
 #include "resources/PelkIds.h"
+#include "texts/MessageTexts.h"
 #include "ui/Controls.h"
 #include "ui/Input.h"
 
@@ -25,9 +26,6 @@ public:
     using CpelkDlg::m_nResult;
     using CpelkDlg::m_nSecond;
 };
-
-inline const std::wstring kParseMessage = L"Enter an integer.";
-inline const std::wstring kRangeMessage = L"Enter an integer between 0 and 99.";
 
 class MainDialogTest : public testing::Test {
 protected:

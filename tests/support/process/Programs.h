@@ -9,7 +9,8 @@
 
 namespace process {
 
-// The file a loaded module came from; null: this program's.
+// The file a loaded module came from; null: this program's. Written apart from the class library's
+// own, which the tests check, and which the programs that do not link the class library lack.
 std::filesystem::path ModulePath(HMODULE module);
 std::filesystem::path ThisProgram();
 

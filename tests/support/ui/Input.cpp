@@ -3,11 +3,12 @@
 
 #include <vector>
 
+#include "Placement.h"
+
 namespace ui {
 
 void ClickWithMouse(HWND control) {
-    RECT rect{};
-    GetWindowRect(control, &rect);
+    const RECT rect = WindowRect(control);
     SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     INPUT inputs[2] = {};
     inputs[0].type = inputs[1].type = INPUT_MOUSE;
