@@ -87,7 +87,7 @@ TEST_F(HelpTest, F1WhileAnInputMessageIsShownOpensTheTopicOfThatMessage) {
     struct Case {
         const char* name;
         const wchar_t* firstText;
-        const wchar_t* message;
+        std::wstring message;
         DWORD context;
     };
     const Case cases[] = {
