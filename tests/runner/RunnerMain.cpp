@@ -17,6 +17,7 @@
 #include "RunResults.h"
 #include "TestList.h"
 #include "Text.h"
+#include "process/Programs.h"
 
 namespace {
 
@@ -27,18 +28,6 @@ void Print(const std::string& text) {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD written = 0;
     WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
-
-std::filesystem::path ThisProgram() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
@@ -138,7 +127,7 @@ std::string OutcomeLine(const runner::TestCase& test) {
 }
 
 int RunAll(const std::vector<std::wstring>& chosen) {
-    const std::filesystem::path folder = ThisProgram().parent_path();
+    const std::filesystem::path folder = process::ThisProgram().parent_path();
     const std::optional<std::string> listText = ReadWholeFile(folder / kListName);
     if (!listText) {
         Print("Cannot read the list of test programs, " + runner::ToUtf8((folder / kListName).wstring()) +

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "process/Platform.h"
+#include "platform/Platform.h"
 #include "process/Programs.h"
 #include "process/ScratchFolder.h"
 #include "ui/Wait.h"
@@ -45,7 +45,7 @@ std::string LastLine(std::string output) {
 // crash; unless the prefix turns the debugger's dialog off, the crashed program waits at that dialog
 // until its time limit. Windows ends it at once.
 bool CrashWaitsForWineDebugger() {
-    if (!process::RunsUnderWine())
+    if (!platform::IsWine())
         return false;
     DWORD show = 1;
     DWORD size = sizeof(show);
@@ -149,7 +149,7 @@ TEST_F(Runner, CountsEveryOutcomeAndFailsWhenAnyRunFails) {
     };
     const char* crashEnd = "ended with exit code 0xC0000005 without a test report";
     if (CrashWaitsForWineDebugger()) {
-        std::printf("Wine with its crash dialog: the crashed program is ended at its time limit\n");
+        std::printf("Wine: its crash dialog keeps a crashed program until its time limit\n");
         crashEnd = "ran out of its time limit of 5 s and was ended";
     }
     EXPECT_NE(report.find(crashEnd), std::string::npos) << report;
