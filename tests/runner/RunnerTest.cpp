@@ -64,13 +64,15 @@ protected:
 
     void WriteList(const std::string& text) { std::ofstream(m_folder.Path() / L"pelk-tests.list") << text; }
 
-    // The runner from the scratch folder, its input empty and its output through a file: a pipe
-    // would also wait for whatever else inherited its write end.
+    // The runner from the scratch folder, its input empty and its output through a file of its own
+    // run: a pipe would also wait for whatever else inherited its write end, and a process of an
+    // earlier run may still hold that run's file for a moment after it ended.
     RunnerEnd Run(const std::wstring& arguments = {}) { return RunIn(m_folder.Path(), arguments); }
 
     // The same, started in another current folder.
     RunnerEnd RunIn(const fs::path& currentFolder, const std::wstring& arguments = {}) {
-        const fs::path outputFile = m_folder.Path() / L"runner-output.txt";
+        const fs::path outputFile =
+            m_folder.Path() / (L"runner-output-" + std::to_wstring(++m_runs) + L".txt");
         SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
         const HANDLE output = CreateFileW(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -113,6 +115,7 @@ protected:
 
 private:
     process::ScratchFolder m_folder;
+    int m_runs = 0;
 };
 
 TEST_F(Runner, CountsEveryOutcomeAndFailsWhenAnyRunFails) {
