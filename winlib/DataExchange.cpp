@@ -41,6 +41,21 @@ void WriteFieldIfChanged(HWND control, const std::wstring& text) {
     SetWindowTextW(control, text.c_str());
 }
 
+// Marks the dialog as the thread's window in exchange and gives the mark back to its previous holder.
+class ExchangeMark {
+public:
+    explicit ExchangeMark(HWND dialog) : m_previous(winlib::detail::CurrentThreadState().exchangeWindow) {
+        winlib::detail::CurrentThreadState().exchangeWindow = dialog;
+    }
+    ~ExchangeMark() { winlib::detail::CurrentThreadState().exchangeWindow = m_previous; }
+
+    ExchangeMark(const ExchangeMark&) = delete;
+    ExchangeMark& operator=(const ExchangeMark&) = delete;
+
+private:
+    HWND m_previous;
+};
+
 } // namespace
 
 HWND CDataExchange::PrepareEditCtrl(int id) {
@@ -88,25 +103,6 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) {
 }
 
 // ---- UpdateData ----------------------------------------------------------------------------------
-
-namespace {
-
-// Marks the dialog as the thread's window in exchange and gives the mark back to its previous holder.
-class ExchangeMark {
-public:
-    explicit ExchangeMark(HWND dialog) : m_previous(winlib::detail::CurrentThreadState().exchangeWindow) {
-        winlib::detail::CurrentThreadState().exchangeWindow = dialog;
-    }
-    ~ExchangeMark() { winlib::detail::CurrentThreadState().exchangeWindow = m_previous; }
-
-    ExchangeMark(const ExchangeMark&) = delete;
-    ExchangeMark& operator=(const ExchangeMark&) = delete;
-
-private:
-    HWND m_previous;
-};
-
-} // namespace
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
     if (m_hWnd == nullptr)

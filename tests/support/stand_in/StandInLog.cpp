@@ -27,6 +27,13 @@ struct LogRemoval {
     ~LogRemoval() { DeleteFileW(LogPath().c_str()); }
 };
 
+// Found once, before any help request: loading the stand-in then allocates nothing, as loading the
+// system's library does, and the allocation fault tests see only the class library's allocations.
+const std::wstring& StandInPath() {
+    static const std::wstring path = StandInHelpLibrary().wstring();
+    return path;
+}
+
 } // namespace
 
 void StartStandInLog() {
@@ -68,17 +75,6 @@ void SetViewerStarts(bool starts) {
 }
 
 std::filesystem::path StandInHelpLibrary() { return process::BesideThisProgram(L"pelk_help_stand_in.dll"); }
-
-namespace {
-
-// Found once, before any help request: loading the stand-in then allocates nothing, as loading the
-// system's library does, and the allocation fault tests see only the class library's allocations.
-const std::wstring& StandInPath() {
-    static const std::wstring path = StandInHelpLibrary().wstring();
-    return path;
-}
-
-} // namespace
 
 HMODULE LoadStandInHelpLibrary() {
     return LoadLibraryExW(StandInPath().c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
