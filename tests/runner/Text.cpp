@@ -1,4 +1,4 @@
-// Conversions between wide strings and UTF-8, and XML escaping.
+// XML escaping for the runner's report.
 #include "Text.h"
 
 #include <windows.h>
@@ -7,26 +7,6 @@
 #include <cstdint>
 
 namespace runner {
-
-std::string ToUtf8(std::wstring_view text) {
-    if (text.empty() || text.size() > INT_MAX)
-        return {};
-    const int length = static_cast<int>(text.size());
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string converted(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, converted.data(), size, nullptr, nullptr);
-    return converted;
-}
-
-std::wstring FromUtf8(std::string_view text) {
-    if (text.empty() || text.size() > INT_MAX)
-        return {};
-    const int length = static_cast<int>(text.size());
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-    std::wstring converted(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, converted.data(), size);
-    return converted;
-}
 
 std::string EscapeXml(std::string_view text) {
     std::string escaped;

@@ -1,13 +1,15 @@
-// Conversions between the runner's wide strings and the UTF-8 of files and output, and XML escaping.
+// The runner's text: UTF-8 for files and output, and XML escaping.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "utf8/Utf8.h"
+
 namespace runner {
 
-std::string ToUtf8(std::wstring_view text);
-std::wstring FromUtf8(std::string_view text);
+using utf8::FromUtf8;
+using utf8::ToUtf8;
 
 // Text made safe for an XML attribute value or element content.
 std::string EscapeXml(std::string_view text);

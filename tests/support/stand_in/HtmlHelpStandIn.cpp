@@ -7,6 +7,8 @@
 #include <cwchar>
 #include <string>
 
+#include "utf8/Utf8.h"
+
 namespace {
 
 std::wstring Environment(LPCWSTR name) {
@@ -30,11 +32,7 @@ public:
     AppendedFile& operator=(const AppendedFile&) = delete;
 
     void Write(const std::wstring& line) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr,
-                                             0, nullptr, nullptr);
-        std::string bytes(static_cast<std::size_t>(size), '\0');
-        WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), bytes.data(), size,
-                            nullptr, nullptr);
+        const std::string bytes = utf8::ToUtf8(line);
         DWORD written = 0;
         if (m_file != INVALID_HANDLE_VALUE)
             WriteFile(m_file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);

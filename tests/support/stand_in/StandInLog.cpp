@@ -6,6 +6,7 @@
 
 #include "harness/ReplacedSystemCalls.h"
 #include "process/Programs.h"
+#include "utf8/Utf8.h"
 
 namespace {
 
@@ -13,13 +14,6 @@ std::wstring LogPath() {
     wchar_t folder[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, folder);
     return std::wstring(folder) + L"pelk_help_stand_in_" + std::to_wstring(GetCurrentProcessId()) + L".log";
-}
-
-std::wstring Widen(const std::string& text) {
-    std::wstring wide(text.size(), L'\0');
-    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
-        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()))));
-    return wide;
 }
 
 // Removes this process's log when the process ends, so that no run leaves one behind.
@@ -64,7 +58,7 @@ StandInLog ReadLog() {
         call.command = static_cast<UINT>(std::stoul(command, nullptr, 16));
         call.context = std::stoul(context, nullptr, 16);
         call.waitCursor = cursor == "wait";
-        call.file = Widen(path);
+        call.file = utf8::FromUtf8(path);
         log.calls.push_back(call);
     }
     return log;
