@@ -60,9 +60,12 @@ bundle() {
 group native scripts/test-native.sh
 cmake --workflow --preset windows-program
 cmake --workflow --preset windows-release
-PELK_DISPLAY_NUMBER=100 group build-machine build_machine_checks
-PELK_DISPLAY_NUMBER=200 group clang scripts/test-clang.sh
-PELK_DISPLAY_NUMBER=300 group bundle bundle
+# Each group looks for a free display in a range of its own, from PELK_DISPLAY_BASE (100) on, so
+# that test runs of several checkouts on one machine keep apart too.
+display_base=${PELK_DISPLAY_BASE:-100}
+PELK_DISPLAY_NUMBER=$display_base group build-machine build_machine_checks
+PELK_DISPLAY_NUMBER=$((display_base + 100)) group clang scripts/test-clang.sh
+PELK_DISPLAY_NUMBER=$((display_base + 200)) group bundle bundle
 if [ "${#jobs[@]}" -gt 0 ]; then
     wait "${jobs[@]}" || true
 fi
