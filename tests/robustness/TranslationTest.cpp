@@ -2,6 +2,8 @@
 // dialogs, About entry and messages; and no translated text is cut off by its control.
 #include "pelk/MainDialogFixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +18,6 @@ namespace {
 struct Translation {
     const char* name;
     LANGID language;
-    BYTE charset; // of the system font on a system in that language
     std::wstring abbreviation;
     std::wstring ok;
     std::wstring cancel;
@@ -31,32 +32,44 @@ struct Translation {
 
 const std::vector<Translation>& Translations() {
     static const std::vector<Translation> translations = {
-        {"German", 0x0407, ANSI_CHARSET, L"DEU", L"OK", L"Abbrechen", L"&Hilfe", L"&Info über pelk...",
-         L"Info über pelk", L"pelk Version 1.0", L"Geben Sie eine ganze Zahl ein.",
+        {"German", 0x0407, L"DEU", L"OK", L"Abbrechen", L"&Hilfe", L"&Info über pelk...", L"Info über pelk",
+         L"pelk Version 1.0", L"Geben Sie eine ganze Zahl ein.",
          L"Geben Sie eine ganze Zahl zwischen 0 und 99 ein.", L"Die Hilfe konnte nicht gestartet werden."},
-        {"French", 0x040C, ANSI_CHARSET, L"FRA", L"OK", L"Annuler", L"&Aide", L"À &propos de pelk...",
-         L"À propos de pelk", L"pelk version 1.0", L"Entrez un nombre entier.",
-         L"Entrez un nombre entier compris entre 0 et 99.", L"Impossible de lancer l'aide."},
-        {"Spanish", 0x0C0A, ANSI_CHARSET, L"ESN", L"Aceptar", L"Cancelar", L"Ay&uda", L"&Acerca de pelk...",
+        {"French", 0x040C, L"FRA", L"OK", L"Annuler", L"&Aide", L"À &propos de pelk...", L"À propos de pelk",
+         L"pelk version 1.0", L"Entrez un nombre entier.", L"Entrez un nombre entier compris entre 0 et 99.",
+         L"Impossible de lancer l'aide."},
+        {"Spanish", 0x0C0A, L"ESN", L"Aceptar", L"Cancelar", L"Ay&uda", L"&Acerca de pelk...",
          L"Acerca de pelk", L"pelk versión 1.0", L"Escriba un número entero.",
          L"Escriba un número entero entre 0 y 99.", L"No se pudo iniciar la Ayuda."},
-        {"Russian", 0x0419, RUSSIAN_CHARSET, L"RUS", L"ОК", L"Отмена", L"&Справка", L"&О программе pelk...",
+        {"Russian", 0x0419, L"RUS", L"ОК", L"Отмена", L"&Справка", L"&О программе pelk...",
          L"О программе pelk", L"pelk, версия 1.0", L"Введите целое число.",
          L"Введите целое число от 0 до 99.", L"Не удалось запустить справку."},
-        {"Japanese", 0x0411, SHIFTJIS_CHARSET, L"JPN", L"OK", L"キャンセル", L"ヘルプ(&H)",
-         L"バージョン情報(&A)...", L"pelk のバージョン情報", L"pelk バージョン 1.0",
-         L"整数を入力してください。", L"0 から 99 までの整数を入力してください。",
-         L"ヘルプを起動できませんでした。"},
+        {"Japanese", 0x0411, L"JPN", L"OK", L"キャンセル", L"ヘルプ(&H)", L"バージョン情報(&A)...",
+         L"pelk のバージョン情報", L"pelk バージョン 1.0", L"整数を入力してください。",
+         L"0 から 99 までの整数を入力してください。", L"ヘルプを起動できませんでした。"},
     };
     return translations;
 }
 
 std::wstring Folder() { return process::ThisProgram().parent_path().wstring() + L"\\"; }
 
+// The shipped libraries wait in a folder of their own, out of reach of a pelk.exe beside this program.
 std::wstring LibraryFile(const Translation& translation) {
-    // In a folder of their own, out of reach of a pelk.exe beside this program.
     return L"languages\\pelk" + translation.abbreviation + L".dll";
 }
+
+// Every library that the build ships, found by its name (pelkDEU.dll and the like).
+std::vector<std::filesystem::path> ShippedLibraries() {
+    std::vector<std::filesystem::path> libraries;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder() + L"languages")) {
+        const std::wstring name = entry.path().filename().wstring();
+        if (name.size() == 11 && name.starts_with(L"pelk") && name.ends_with(L".dll"))
+            libraries.push_back(entry.path());
+    }
+    return libraries;
+}
+
+std::wstring Abbreviation(const std::filesystem::path& library) { return library.stem().wstring().substr(4); }
 
 class TranslatedPelk : public MainDialogTest {
 protected:
@@ -87,6 +100,20 @@ std::wstring MenuText(HMENU menu, UINT command) {
     wchar_t text[128] = {};
     GetMenuStringW(menu, command, text, 128, MF_BYCOMMAND);
     return text;
+}
+
+// Each shipped library is checked against a row of the table above: a language added to the build
+// needs its expected texts there too.
+TEST(Translations, HoldARowForEveryShippedLibrary) {
+    const auto libraries = ShippedLibraries();
+    EXPECT_FALSE(libraries.empty()) << "no library in " << harness::Narrow(Folder()) << "languages";
+    for (const auto& library : libraries) {
+        const bool listed = std::ranges::any_of(Translations(), [&](const Translation& row) {
+            return row.abbreviation == Abbreviation(library);
+        });
+        EXPECT_TRUE(listed) << harness::Narrow(library.filename().wstring())
+                            << " has no row of expected texts";
+    }
 }
 
 TEST_F(TranslatedPelk, ShowsItsDialogsAboutEntryAndMessagesInTheUsersLanguage) {
@@ -313,33 +340,54 @@ std::vector<std::string> CutOffTexts(HMODULE module, int templateId, std::option
     return cutOff;
 }
 
-// English is the control case: the program's own dialogs fit as they were laid out. Each language
-// is measured twice: in the dialog's font as this system makes it, and in that font for the
-// language's own character set, which is what a system in that language substitutes for the
+BOOL CALLBACK TakeFirstLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR into) {
+    *reinterpret_cast<LANGID*>(into) = language;
+    return FALSE;
+}
+
+// The character set of the system font on a system in the language of `module`'s main dialog, from
+// the system's own tables: that language's ANSI code page, and the character set of that page.
+std::optional<BYTE> CharsetOfLanguage(HMODULE module) {
+    LANGID language = 0;
+    EnumResourceLanguagesW(module, RT_DIALOG, MAKEINTRESOURCEW(IDD_PELK_DIALOG), &TakeFirstLanguage,
+                           reinterpret_cast<LONG_PTR>(&language));
+    DWORD codePage = 0;
+    if (language == 0 ||
+        GetLocaleInfoW(MAKELCID(language, SORT_DEFAULT), LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                       reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / sizeof(wchar_t)) == 0)
+        return std::nullopt;
+    CHARSETINFO charset{};
+    // The code page travels in the pointer's place, as the function expects with TCI_SRCCODEPAGE.
+    if (!TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<UINT_PTR>(codePage)), &charset,
+                              TCI_SRCCODEPAGE))
+        return std::nullopt;
+    return static_cast<BYTE>(charset.ciCharset);
+}
+
+void ExpectTextsFit(HMODULE module, const std::string& name, std::optional<BYTE> charset) {
+    for (const int templateId : {IDD_PELK_DIALOG, IDD_ABOUTBOX}) {
+        for (const auto& fault : CutOffTexts(module, templateId, charset))
+            ADD_FAILURE() << name << ", dialog " << templateId << ": " << fault;
+    }
+}
+
+// English is the control case: the program's own dialogs fit as they were laid out. Each shipped
+// library is measured twice: in the dialog's font as this system makes it, and in that font for
+// its language's own character set, which is what a system in that language substitutes for the
 // dialog font (a Japanese one on Japanese Windows, where Latin systems use Tahoma; Wine takes a
 // font of the host that has the glyphs).
 TEST(TranslatedText, FitsEveryControlOfBothDialogs) {
-    struct Source {
-        std::string name;
-        std::wstring file;
-        std::optional<BYTE> charset;
-    };
-    std::vector<Source> sources = {{"English", L"", std::nullopt}};
-    for (const auto& translation : Translations()) {
-        sources.push_back({translation.name, Folder() + LibraryFile(translation), std::nullopt});
-        sources.push_back({std::string(translation.name) + " in its own character set",
-                           Folder() + LibraryFile(translation), translation.charset});
-    }
-    for (const auto& source : sources) {
-        std::optional<ResourceLibrary> library;
-        if (!source.file.empty())
-            library.emplace(source.file);
-        const HMODULE module = library ? library->Get() : GetModuleHandleW(nullptr);
-        ASSERT_NE(module, nullptr) << source.name;
-        for (const int templateId : {IDD_PELK_DIALOG, IDD_ABOUTBOX}) {
-            for (const auto& fault : CutOffTexts(module, templateId, source.charset))
-                ADD_FAILURE() << source.name << ", dialog " << templateId << ": " << fault;
-        }
+    ExpectTextsFit(GetModuleHandleW(nullptr), "English", std::nullopt);
+    const auto libraries = ShippedLibraries();
+    ASSERT_FALSE(libraries.empty()) << "no library in " << harness::Narrow(Folder()) << "languages";
+    for (const auto& file : libraries) {
+        const std::string name = harness::Narrow(file.filename().wstring());
+        const ResourceLibrary library(file.wstring());
+        ASSERT_NE(library.Get(), nullptr) << name;
+        const auto charset = CharsetOfLanguage(library.Get());
+        ASSERT_TRUE(charset) << name << ": no character set for the language of its dialogs";
+        ExpectTextsFit(library.Get(), name, std::nullopt);
+        ExpectTextsFit(library.Get(), name + " in its own character set", charset);
     }
 }
 
