@@ -55,8 +55,11 @@ struct InstallState {
 void PrintTo(const InstallState& state, std::ostream* out) {
     *out << "entry " << (state.version ? "version " + testing::PrintToString(*state.version) : "missing")
          << ", shortcut " << (state.shortcut ? "present" : "missing") << ", files";
-    for (const auto& time : state.fileTimes)
-        *out << (time ? " written at " + std::to_string(*time) : " missing");
+    for (size_t i = 0; i < state.fileTimes.size() && i < InstalledFiles().size(); ++i) {
+        const auto& time = state.fileTimes[i];
+        *out << " " << fs::path(InstalledFiles()[i]).string()
+             << (time ? " written at " + std::to_string(*time) : " missing");
+    }
 }
 
 InstallState Snapshot(const fs::path& folder) {
