@@ -3,5 +3,5 @@
 
 // pelk creates it in the Global namespace, so that an install for everyone finds a pelk that another
 // user's session runs, and in its own session's Local namespace when the Global one refuses.
-// The installer reads this line: keep the name on it.
-inline constexpr wchar_t kRunningMarkName[] = L"pelk-running-e07090b5-71aa-46c3-a15b-27b1d97b99ec";
+// The build sets the name once (app/RunningMark.cmake) and hands the installer the same.
+inline constexpr wchar_t kRunningMarkName[] = L"" PELK_RUNNING_MARK_NAME;

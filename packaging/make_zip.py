@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a zip whose bytes depend only on the files' contents: fixed order, time and permissions.
 
-Usage: make_zip.py OUTPUT FOLDER_IN_ZIP SOURCE_DATE_EPOCH FILE...
+Usage: make_zip.py OUTPUT FOLDER_IN_ZIP SOURCE_DATE_EPOCH NAME=FILE...
+(each FILE goes into the folder under NAME)
 """
 import sys
 import time
@@ -26,8 +27,11 @@ def read(path):
         return source.read()
 
 
-def main(output, folder, epoch, files):
-    write_zip(output, epoch, ((f"{folder}/{path.rsplit('/', 1)[-1]}", read(path)) for path in files))
+def main(output, folder, epoch, entries):
+    pairs = [entry.split("=", 1) for entry in entries]
+    if any(len(pair) != 2 for pair in pairs):
+        sys.exit(__doc__)
+    write_zip(output, epoch, ((f"{folder}/{name}", read(path)) for name, path in pairs))
 
 
 if __name__ == "__main__":

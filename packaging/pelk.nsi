@@ -1,20 +1,36 @@
-; pelk's installer for 32-bit Windows: pelk.exe and its help, a Start-menu shortcut, and an uninstaller
-; listed among the installed programs; for everyone who uses the computer (under Program Files, in
-; HKLM) or for the current user alone (under %LOCALAPPDATA%\Programs, in HKCU), which needs no
-; administrator rights. /S runs either one silently; /AllUsers or /CurrentUser chooses the kind, which
-; is otherwise everyone when the installer has administrator rights and the current user when not.
-; /D=FOLDER chooses the folder; an upgrade otherwise goes into the folder of the install it replaces.
+; pelk's installer for 32-bit Windows: pelk.exe, its language libraries and its help, a Start-menu
+; shortcut, and an uninstaller listed among the installed programs; for everyone who uses the computer
+; (under Program Files, in HKLM) or for the current user alone (under %LOCALAPPDATA%\Programs, in HKCU),
+; which needs no administrator rights. /S runs either one silently; /AllUsers or /CurrentUser chooses
+; the kind, which is otherwise everyone when the installer has administrator rights and the current
+; user when not. /D=FOLDER chooses the folder; an upgrade otherwise goes into the folder of the install
+; it replaces, and an install of the same kind elsewhere is refused (EXIT_OTHER_INSTALL): one kind,
+; one install listed.
 ; Neither the installer nor the uninstaller goes on while a pelk runs or one of pelk's files is in use:
 ; they ask for pelk to be closed, and a silent run ends with EXIT_IN_USE having changed nothing.
-; The uninstaller learns the kind of its install from INSTALL_RECORD, which the installer writes beside it.
-; makensis gets VERSION, PELK_EXE, PELK_CHM, PELK_LANGUAGES_NSH (the lines that install, check and
-; remove the language libraries), PELK_ICO, LICENSE_FILE and OUTFILE with -D, and SIGN_SCRIPT when the
-; uninstaller and the installer are to be signed.
+; The installer writes INSTALL_RECORD beside the files: the kind, an id that the entry among the
+; installed programs carries too, and how many folders it made. The uninstaller removes nothing from a
+; folder without such a record (EXIT_NOT_AN_INSTALL), and the entry and the shortcut only when they
+; lead to its own folder.
+; makensis gets VERSION, INSTALLED_FILES_NSH (the list of pelk's files), RUNNING_MARK, PELK_ICO,
+; LICENSE_FILE and OUTFILE with -D, and SIGN_SCRIPT when the uninstaller and the installer are to be
+; signed.
 
 Unicode true
 ManifestDPIAware true
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\pelk"
 ; Starts with the user's own rights: no elevation prompt unless an install for everyone asks for it.
-RequestExecutionLevel user
+!define MULTIUSER_EXECUTIONLEVEL Standard
+; MultiUser.nsh's install modes give the shell folders, the registry root (SHCTX) and the default
+; folder of each kind, and the folder where that kind of install already is. Its start-up, its page
+; and its command line are not used: they offer everyone only to a process that already has
+; administrator rights, and the installer must start without them. Nor are its uninstaller's modes: they take the
+; folder from the entry, and the uninstaller's kind is its install's record's.
+!define MULTIUSER_INSTALLMODE_INSTDIR "pelk"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_INSTALLMODE_FUNCTION ApplyFolderGiven
+!define MULTIUSER_NOUNINSTALL
 SetCompressor /SOLID lzma
 ; Files keep no build-machine time stamps, so the same sources give the same installer.
 SetDateSave off
@@ -22,16 +38,20 @@ SetDateSave off
 !include FileFunc.nsh
 !include LogicLib.nsh
 !include nsDialogs.nsh
-!include "${PELK_LANGUAGES_NSH}"
+!include MultiUser.nsh
+!include "${INSTALLED_FILES_NSH}"
 
 !define PUBLISHER "pelk developers"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\pelk"
 !define ADMIN_RIGHTS_NEEDED "needs administrator rights."
-!define INSTALL_RECORD "install.ini"
+!define SHORTCUT "$SMPROGRAMS\pelk.lnk"
+; ERROR_PATH_NOT_FOUND, the uninstaller's exit code for a folder that holds no install it recognises.
+!define EXIT_NOT_AN_INSTALL 3
 ; ERROR_ACCESS_DENIED, the exit code when an install for everyone lacks the rights.
 !define EXIT_ACCESS_DENIED 5
 ; ERROR_SHARING_VIOLATION, the exit code when pelk runs or one of its files is in use.
 !define EXIT_IN_USE 32
+; ERROR_ALREADY_EXISTS, the installer's exit code when this kind of install is in another folder.
+!define EXIT_OTHER_INSTALL 183
 !define ERROR_ACCESS_DENIED 5
 !define SYNCHRONIZE 0x00100000
 ; GENERIC_WRITE | DELETE, and FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
@@ -39,9 +59,11 @@ SetDateSave off
 !define FILE_SHARE_ALL 7
 !define OPEN_EXISTING 3
 !define INVALID_HANDLE_VALUE -1
-
-; The name of the mutex that a running pelk holds, read from the program's own header.
-!searchparse /file "${__FILEDIR__}/../app/RunningMark.h" `kRunningMarkName[] = L"` RUNNING_MARK `";`
+; Reading a shortcut: the shell link object and its IShellLinkW and IPersistFile interfaces.
+!define CLSID_ShellLink "{00021401-0000-0000-C000-000000000046}"
+!define IID_IShellLinkW "{000214F9-0000-0000-C000-000000000046}"
+!define IID_IPersistFile "{0000010b-0000-0000-C000-000000000046}"
+!define CLSCTX_INPROC_SERVER 1
 
 !ifdef SIGN_SCRIPT
     ; The uninstaller is signed before it is packed, the installer once it is written.
@@ -66,7 +88,6 @@ VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. MIT License."
 
-Var IsAdmin         ; 1 when this process has administrator rights
 Var AllUsers        ; 1: for everyone who uses the computer; 0: for the current user alone
 Var KindGiven       ; 1 when the command line chose the kind
 Var FolderGiven     ; the folder that /D= chose; empty when none
@@ -74,40 +95,77 @@ Var Found           ; 1 when a running pelk was found
 Var Refused         ; 1 when the user (or a silent run) stopped because pelk or a file is in use
 Var Handle
 Var Problem
+Var InstallId       ; the id of the install, in its record and its entry
+Var MadeFolders     ; how many folders, the install folder and those above it, the installer made
 Var AllUsersButton
 Var CurrentUserButton
 
 LicenseData "${LICENSE_FILE}"
 Page license
 Page custom InstallKindPage InstallKindPageLeave
-Page directory
+Page directory "" "" DirectoryPageLeave
 Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
+; $MultiUser.Privileges is "Admin" when this process has administrator rights.
 !macro READ_ADMIN_RIGHTS
     UserInfo::GetAccountType
-    Pop $0
-    StrCpy $IsAdmin 0
-    ${If} $0 == "Admin"
-        StrCpy $IsAdmin 1
-    ${EndIf}
+    Pop $MultiUser.Privileges
 !macroend
 
-; The shell folders and the registry root (SHCTX) of the chosen kind, and its folder: the one /D= gave,
+; ---- Paths and the install's own things, for the installer and the uninstaller
+
+!macro DEFINE_INSTALL_CHECKS un
+; The path on the stack in its long spelling without a trailing backslash, so that two spellings of
+; one folder compare equal (StrCmp ignores case); as it is where it does not exist.
+Function ${un}LongPath
+    Exch $0
+    Push $1
+    System::Call 'kernel32::GetLongPathNameW(w r0, w .r1, i ${NSIS_MAX_STRLEN}) i .s'
+    Pop $Handle
+    ${If} $Handle > 0
+    ${AndIf} $Handle < ${NSIS_MAX_STRLEN}
+        StrCpy $0 $1
+    ${EndIf}
+    StrCpy $1 $0 1 -1
+    ${If} $1 == "\"
+        StrCpy $0 $0 -1
+    ${EndIf}
+    Pop $1
+    Exch $0
+FunctionEnd
+
+; The folder of the install that pelk's entry of the current kind lists, in its long spelling; empty
+; when there is no entry.
+Function ${un}ListedFolder
+    Push $0
+    ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+        Push $0
+        Call ${un}LongPath
+        Pop $0
+    ${EndIf}
+    Exch $0
+FunctionEnd
+!macroend
+
+!insertmacro DEFINE_INSTALL_CHECKS ""
+!insertmacro DEFINE_INSTALL_CHECKS "un."
+
+; ---- The kind of install
+
+; The shell folders, the registry root (SHCTX) and the folder of the chosen kind: the one /D= gave,
 ; else the one where this kind of install already is, else the kind's default.
 Function ApplyInstallKind
     ${If} $AllUsers == 1
-        SetShellVarContext all
-        StrCpy $INSTDIR "$PROGRAMFILES\pelk"
+        Call MultiUser.InstallMode.AllUsers
     ${Else}
-        SetShellVarContext current
-        StrCpy $INSTDIR "$LOCALAPPDATA\Programs\pelk"
+        Call MultiUser.InstallMode.CurrentUser
     ${EndIf}
-    ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
-    ${If} $0 != ""
-        StrCpy $INSTDIR $0
-    ${EndIf}
+FunctionEnd
+
+Function ApplyFolderGiven
     ${If} $FolderGiven != ""
         StrCpy $INSTDIR $FolderGiven
     ${EndIf}
@@ -126,6 +184,8 @@ FunctionEnd
         StrCpy $Found 1
     ${EndIf}
 !macroend
+
+; ---- pelk closed and its files free
 
 ; The installer's and the uninstaller's checks that pelk is closed and its files free. Each asks the
 ; user to close pelk (Retry) or to stop (Cancel); stopping, as a silent run does at once, sets the
@@ -148,17 +208,16 @@ Function ${un}WaitForPelk
     ${EndIf}
 FunctionEnd
 
-; The file named on the stack, in the install folder, if it exists, must open for writing and deleting
-; while sharing everything: so it is neither a running program nor open elsewhere without sharing.
+; The file whose path is on the stack, if it exists, must open for writing and deleting while sharing
+; everything: so it is neither a running program nor open elsewhere without sharing.
 Function ${un}WaitForFile
     Exch $0
-    StrCpy $Refused 0
   check:
-    ${If} ${FileExists} "$INSTDIR\$0"
-        System::Call 'kernel32::CreateFileW(w "$INSTDIR\$0", i ${GENERIC_WRITE_AND_DELETE}, i ${FILE_SHARE_ALL}, p 0, i ${OPEN_EXISTING}, i 0, p 0) p .s'
+    ${If} ${FileExists} "$0"
+        System::Call 'kernel32::CreateFileW(w "$0", i ${GENERIC_WRITE_AND_DELETE}, i ${FILE_SHARE_ALL}, p 0, i ${OPEN_EXISTING}, i 0, p 0) p .s'
         Pop $Handle
         ${If} $Handle P= ${INVALID_HANDLE_VALUE}
-            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$INSTDIR\$0 is in use. Close the program that uses it, then choose Retry to go on ${action}, or Cancel to stop." /SD IDCANCEL IDRETRY check
+            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$0 is in use. Close the program that uses it, then choose Retry to go on ${action}, or Cancel to stop." /SD IDCANCEL IDRETRY check
             SetErrorLevel ${EXIT_IN_USE}
             StrCpy $Refused 1
         ${Else}
@@ -172,35 +231,84 @@ FunctionEnd
 !insertmacro DEFINE_RUNNING_CHECKS "" "installing"
 !insertmacro DEFINE_RUNNING_CHECKS "un." "removing pelk"
 
-; Before anything is written: pelk closed, and each of its files that is there free to be replaced.
+; One file of the list checked, unless an earlier one stopped the run.
+!macro WAIT_FOR_FILE un name source
+    ${If} $Refused != 1
+        Push "$INSTDIR\${name}"
+        Call ${un}WaitForFile
+    ${EndIf}
+!macroend
+!macro WAIT_FOR_INSTALLED_FILE name source
+    !insertmacro WAIT_FOR_FILE "" "${name}" "${source}"
+!macroend
+!macro WAIT_FOR_REMOVED_FILE name source
+    !insertmacro WAIT_FOR_FILE "un." "${name}" "${source}"
+!macroend
+
+; Before anything is written: pelk closed, and each file that the install writes, where it is there,
+; free to be replaced.
 Function WaitUntilFree
     Call WaitForPelk
-    StrCmp $Refused 1 done
-    Push "pelk.exe"
-    Call WaitForFile
-    StrCmp $Refused 1 done
-    Push "pelk.CHM"
-    Call WaitForFile
-    StrCmp $Refused 1 done
-    !insertmacro PELK_CHECK_LANGUAGES ""
-    Push "uninstall.exe"
-    Call WaitForFile
-  done:
+    ${If} $Refused != 1
+        !insertmacro PELK_FOR_EACH_PACKED_FILE WAIT_FOR_INSTALLED_FILE
+        !insertmacro WAIT_FOR_INSTALLED_FILE "${INSTALL_RECORD}" ""
+        !insertmacro WAIT_FOR_INSTALLED_FILE "${UNINSTALLER}" ""
+    ${EndIf}
+    ${If} $Refused != 1
+        Push "${SHORTCUT}"
+        Call WaitForFile
+    ${EndIf}
 FunctionEnd
 
 ; The same before anything is removed. The uninstaller's own file is left out: run in place (_?=), it is
 ; the running program.
 Function un.WaitUntilFree
     Call un.WaitForPelk
-    StrCmp $Refused 1 done
-    Push "pelk.exe"
-    Call un.WaitForFile
-    StrCmp $Refused 1 done
-    Push "pelk.CHM"
-    Call un.WaitForFile
-    StrCmp $Refused 1 done
-    !insertmacro PELK_CHECK_LANGUAGES "un."
-  done:
+    ${If} $Refused != 1
+        !insertmacro PELK_FOR_EACH_PACKED_FILE WAIT_FOR_REMOVED_FILE
+        !insertmacro WAIT_FOR_REMOVED_FILE "${INSTALL_RECORD}" ""
+    ${EndIf}
+FunctionEnd
+
+; ---- The installer
+
+; Whether the folder on the stack holds the install that pelk's entry of the current kind lists: its
+; record there carries the entry's id. Leaves "1" or "0".
+Function HoldsListedInstall
+    Exch $0
+    Push $1
+    Push $2
+    ReadRegStr $1 SHCTX "${UNINSTALL_KEY}" "InstallId"
+    ReadINIStr $2 "$0\${INSTALL_RECORD}" "pelk" "InstallId"
+    StrCpy $0 0
+    ${If} $1 != ""
+    ${AndIf} $1 == $2
+        StrCpy $0 1
+    ${EndIf}
+    Pop $2
+    Pop $1
+    Exch $0
+FunctionEnd
+
+; Sets $Refused to 1 when this kind of install is listed with a folder other than $INSTDIR that holds
+; it: installing here as well would leave that one whole but unlisted.
+Function FindOtherInstall
+    StrCpy $Refused 0
+    Call ListedFolder
+    Pop $0
+    ${If} $0 != ""
+        Push $0
+        Call HoldsListedInstall
+        Pop $1
+        Push $INSTDIR
+        Call LongPath
+        Pop $2
+        ${If} $1 == 1
+        ${AndIf} $0 != $2
+            MessageBox MB_OK|MB_ICONSTOP "pelk is already installed in $0. Install it into that folder, or remove it first and then install it here." /SD IDOK
+            StrCpy $Refused 1
+        ${EndIf}
+    ${EndIf}
 FunctionEnd
 
 Function .onInit
@@ -218,7 +326,7 @@ Function .onInit
     ClearErrors
     ${GetOptions} $R0 "/AllUsers" $R1
     ${IfNot} ${Errors}
-        ${If} $IsAdmin != 1
+        ${If} $MultiUser.Privileges != "Admin"
             MessageBox MB_OK|MB_ICONSTOP "Installing pelk for everyone who uses this computer ${ADMIN_RIGHTS_NEEDED}" /SD IDOK
             SetErrorLevel ${EXIT_ACCESS_DENIED}
             Quit
@@ -227,7 +335,10 @@ Function .onInit
         StrCpy $KindGiven 1
     ${EndIf}
     ${If} $KindGiven == 0
-        StrCpy $AllUsers $IsAdmin
+        StrCpy $AllUsers 0
+        ${If} $MultiUser.Privileges == "Admin"
+            StrCpy $AllUsers 1
+        ${EndIf}
     ${EndIf}
     Call ApplyInstallKind
     Call WaitForPelk
@@ -259,7 +370,7 @@ FunctionEnd
 Function InstallKindPageLeave
     ${NSD_GetState} $AllUsersButton $0
     ${If} $0 == ${BST_CHECKED}
-    ${AndIf} $IsAdmin != 1
+    ${AndIf} $MultiUser.Privileges != "Admin"
         ; Starts again with administrator rights (the system asks for them), this time for everyone.
         StrCpy $1 "/AllUsers"
         ${If} $FolderGiven != ""
@@ -281,72 +392,131 @@ Function InstallKindPageLeave
     Call ApplyInstallKind
 FunctionEnd
 
+; Another folder than that of the install of this kind: the page stays for another choice.
+Function DirectoryPageLeave
+    Call FindOtherInstall
+    ${If} $Refused == 1
+        Abort
+    ${EndIf}
+FunctionEnd
+
+; Counts into $MadeFolders the folders from $INSTDIR up that do not exist yet, which SetOutPath makes.
+; An upgrade keeps the count that its record holds: those folders were made for the install as well.
+Function CountFoldersToMake
+    ReadINIStr $MadeFolders "$INSTDIR\${INSTALL_RECORD}" "pelk" "MadeFolders"
+    IntOp $MadeFolders $MadeFolders + 0
+    StrCpy $0 $INSTDIR
+    StrCpy $1 0
+    ${Do}
+        ${IfThen} $0 == "" ${|} ${ExitDo} ${|}
+        ${IfThen} ${FileExists} "$0\*.*" ${|} ${ExitDo} ${|}
+        IntOp $1 $1 + 1
+        ${GetParent} $0 $0
+    ${Loop}
+    ${If} $1 > $MadeFolders
+        StrCpy $MadeFolders $1
+    ${EndIf}
+FunctionEnd
+
+!macro INSTALL_FILE name source
+    File "/oname=${name}" "${source}"
+!macroend
+
 ; A file that cannot be written stops the install (Retry or Cancel; silently, exit code 2): never skipped.
 AllowSkipFiles off
 
 Section "pelk"
+    Call FindOtherInstall
+    ${If} $Refused == 1
+        SetErrorLevel ${EXIT_OTHER_INSTALL}
+        Abort
+    ${EndIf}
     Call WaitUntilFree
     ${If} $Refused == 1
         Abort
     ${EndIf}
+    Call CountFoldersToMake
     SetOutPath "$INSTDIR"
-    File "/oname=pelk.exe" "${PELK_EXE}"
-    File "/oname=pelk.CHM" "${PELK_CHM}"
-    !insertmacro PELK_INSTALL_LANGUAGES
+    !insertmacro PELK_FOR_EACH_PACKED_FILE INSTALL_FILE
+    System::Call 'ole32::CoCreateGuid(g .s)'
+    Pop $InstallId
     ClearErrors
+    Delete "$INSTDIR\${INSTALL_RECORD}"
     ${If} $AllUsers == 1
         WriteINIStr "$INSTDIR\${INSTALL_RECORD}" "pelk" "Kind" "AllUsers"
     ${Else}
         WriteINIStr "$INSTDIR\${INSTALL_RECORD}" "pelk" "Kind" "CurrentUser"
     ${EndIf}
-    WriteUninstaller "$INSTDIR\uninstall.exe"
+    WriteINIStr "$INSTDIR\${INSTALL_RECORD}" "pelk" "InstallId" $InstallId
+    WriteINIStr "$INSTDIR\${INSTALL_RECORD}" "pelk" "MadeFolders" $MadeFolders
+    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     ${If} ${Errors}
-        MessageBox MB_OK|MB_ICONSTOP "The uninstaller could not be written into $INSTDIR." /SD IDOK
+        MessageBox MB_OK|MB_ICONSTOP "The install's record or the uninstaller could not be written into $INSTDIR." /SD IDOK
         SetErrorLevel 2
         Abort
     ${EndIf}
-    CreateShortcut "$SMPROGRAMS\pelk.lnk" "$INSTDIR\pelk.exe" "" "$INSTDIR\pelk.exe" 0
+    CreateShortcut "${SHORTCUT}" "$INSTDIR\pelk.exe" "" "$INSTDIR\pelk.exe" 0
 
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "pelk"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\pelk.exe,0"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-    WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallId" $InstallId
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-; The uninstaller reads the kind of its install from the record the installer left beside it. Without
-; one (removed by hand), the current user's list of installed programs having pelk makes it theirs.
+; ---- The uninstaller
+
+Function un.RefuseForeignFolder
+    MessageBox MB_OK|MB_ICONSTOP "$INSTDIR holds no install of pelk that this uninstaller made, so nothing was removed." /SD IDOK
+    SetErrorLevel ${EXIT_NOT_AN_INSTALL}
+    Quit
+FunctionEnd
+
+; The uninstaller acts on its folder only when the record there says that the installer wrote it: the
+; kind and an id. The kind's entry may be gone or list another install, but when it carries that id it
+; must lead here; else the record is a copy of another folder's.
 Function un.onInit
+    Push $INSTDIR
+    Call un.LongPath
+    Pop $INSTDIR
     !insertmacro READ_ADMIN_RIGHTS
     ReadINIStr $0 "$INSTDIR\${INSTALL_RECORD}" "pelk" "Kind"
-    ${If} $0 == "AllUsers"
+    ReadINIStr $InstallId "$INSTDIR\${INSTALL_RECORD}" "pelk" "InstallId"
+    ReadINIStr $MadeFolders "$INSTDIR\${INSTALL_RECORD}" "pelk" "MadeFolders"
+    IntOp $MadeFolders $MadeFolders + 0
+    ${If} $InstallId == ""
+        Call un.RefuseForeignFolder
+    ${ElseIf} $0 == "AllUsers"
         StrCpy $AllUsers 1
     ${ElseIf} $0 == "CurrentUser"
         StrCpy $AllUsers 0
     ${Else}
-        ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "UninstallString"
-        ${If} $1 != ""
-            StrCpy $AllUsers 0
-        ${Else}
-            StrCpy $AllUsers 1
-        ${EndIf}
+        Call un.RefuseForeignFolder
     ${EndIf}
     ${If} $AllUsers == 1
-        SetShellVarContext all
-        ${If} $IsAdmin != 1
+        ${If} $MultiUser.Privileges != "Admin"
             MessageBox MB_OK|MB_ICONSTOP "Removing pelk for everyone who uses this computer ${ADMIN_RIGHTS_NEEDED}" /SD IDOK
             ${IfNot} ${Silent}
-                ExecShell "runas" "$INSTDIR\uninstall.exe"
+                ExecShell "runas" "$INSTDIR\${UNINSTALLER}"
             ${EndIf}
             SetErrorLevel ${EXIT_ACCESS_DENIED}
             Quit
         ${EndIf}
+        SetShellVarContext all
     ${Else}
         SetShellVarContext current
+    ${EndIf}
+    ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallId"
+    Call un.ListedFolder
+    Pop $1
+    ${If} $0 == $InstallId
+    ${AndIf} $1 != $INSTDIR
+        Call un.RefuseForeignFolder
     ${EndIf}
     Call un.WaitForPelk
     ${If} $Refused == 1
@@ -368,28 +538,79 @@ Function un.RemoveFile
     Pop $0
 FunctionEnd
 
+!macro REMOVE_FILE name source
+    Push "${name}"
+    Call un.RemoveFile
+!macroend
+
+; The folder, in its long spelling, of the program that the shortcut on the stack starts; empty when
+; there is none or it cannot be read.
+Function un.ShortcutTargetFolder
+    Exch $0
+    Push $1
+    Push $2
+    Push $3
+    StrCpy $3 ""
+    System::Call 'ole32::CoCreateInstance(g "${CLSID_ShellLink}", p 0, i ${CLSCTX_INPROC_SERVER}, g "${IID_IShellLinkW}", *p .r1) i .r2'
+    ${If} $2 = 0
+        System::Call '$1->0(g "${IID_IPersistFile}", *p .r2) i .s'
+        Pop $Problem
+        ${If} $Problem = 0
+            ; IPersistFile::Load, then IShellLinkW::GetPath
+            System::Call '$2->5(w r0, i 0) i .s'
+            Pop $Problem
+            ${If} $Problem = 0
+                System::Call '$1->3(w .r3, i ${NSIS_MAX_STRLEN}, p 0, i 0)'
+            ${EndIf}
+            System::Call '$2->2()'
+        ${EndIf}
+        System::Call '$1->2()'
+    ${EndIf}
+    ${If} $3 != ""
+        ${GetParent} $3 $3
+        Push $3
+        Call un.LongPath
+        Pop $3
+    ${EndIf}
+    StrCpy $0 $3
+    Pop $3
+    Pop $2
+    Pop $1
+    Exch $0
+FunctionEnd
+
 Section "Uninstall"
     Call un.WaitUntilFree
     ${If} $Refused == 1
         Abort
     ${EndIf}
     ; While one of pelk's files stays, so do the shortcut and the entry that lead to it.
-    Push "pelk.exe"
-    Call un.RemoveFile
-    Push "pelk.CHM"
-    Call un.RemoveFile
-    !insertmacro PELK_REMOVE_LANGUAGES
-    Delete "$SMPROGRAMS\pelk.lnk"
-    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    !insertmacro PELK_FOR_EACH_PACKED_FILE REMOVE_FILE
+    ; The shortcut and the entry go only when they lead here: another folder's install may have them.
+    Push "${SHORTCUT}"
+    Call un.ShortcutTargetFolder
+    Pop $0
+    ${If} $0 == $INSTDIR
+        Delete "${SHORTCUT}"
+    ${EndIf}
+    Call un.ListedFolder
+    Pop $0
+    ${If} $0 == $INSTDIR
+        DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    ${EndIf}
     ; Run in place (_?=), the uninstaller cannot remove its own file: the record stays beside it, and
     ; whoever ran it removes the folder.
-    Delete "$INSTDIR\uninstall.exe"
-    ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+    Delete "$INSTDIR\${UNINSTALLER}"
+    ${IfNot} ${FileExists} "$INSTDIR\${UNINSTALLER}"
         Delete "$INSTDIR\${INSTALL_RECORD}"
     ${EndIf}
-    RMDir "$INSTDIR"
-    ; The user's programs folder goes too if pelk was all that it held.
-    ${If} $AllUsers != 1
-        RMDir "$LOCALAPPDATA\Programs"
-    ${EndIf}
+    ; The folders that the installer made, from the install folder up, where they are empty now.
+    StrCpy $0 $INSTDIR
+    ${DoWhile} $MadeFolders > 0
+        ClearErrors
+        RMDir $0
+        ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
+        IntOp $MadeFolders $MadeFolders - 1
+        ${GetParent} $0 $0
+    ${Loop}
 SectionEnd

@@ -3,6 +3,8 @@
 
 #include <shlobj.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -16,6 +18,7 @@ namespace install {
 namespace {
 
 constexpr std::chrono::milliseconds kInstallerPatience{60000};
+constexpr std::chrono::milliseconds kInUsePatience{10000};
 
 std::filesystem::path KnownFolder(REFKNOWNFOLDERID id) {
     PWSTR path = nullptr;
@@ -58,6 +61,21 @@ void SetEntryValue(HKEY root, const wchar_t* name, const std::wstring& value) {
 
 void DeleteEntry(HKEY root) { RegDeleteTreeW(root, kUninstallKey); }
 
+const std::vector<std::wstring>& InstalledFiles() {
+    static const std::vector<std::wstring> files = [] {
+        std::vector<std::wstring> names;
+        std::ifstream list(process::BesideThisProgram(L"installed-files.txt"));
+        for (std::string line; std::getline(list, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty())
+                names.emplace_back(line.begin(), line.end()); // plain ASCII file names
+        }
+        return names;
+    }();
+    return files;
+}
+
 std::filesystem::path UserShortcut() { return KnownFolder(FOLDERID_Programs) / L"pelk.lnk"; }
 
 std::filesystem::path CommonShortcut() { return KnownFolder(FOLDERID_CommonPrograms) / L"pelk.lnk"; }
@@ -92,6 +110,21 @@ std::optional<DWORD> RunToEnd(const std::filesystem::path& program, const std::w
     return child.WaitForExit(kInstallerPatience);
 }
 
+std::optional<DWORD> RunToEndOnceFree(const std::filesystem::path& program, const std::wstring& arguments) {
+    std::optional<DWORD> code;
+    int runs = 0;
+    ui::WaitUntil(
+        [&] {
+            if (runs++ > 0)
+                std::printf("retrying %ls %ls: it ended with exit code %lu (a file in use)\n",
+                            program.filename().c_str(), arguments.c_str(), kExitInUse);
+            code = RunToEnd(program, arguments);
+            return code != kExitInUse;
+        },
+        kInUsePatience);
+    return code;
+}
+
 void InstallFixture::SetUp() {
     if (HasEntry(HKEY_CURRENT_USER) || HasEntry(HKEY_LOCAL_MACHINE) ||
         std::filesystem::exists(UserShortcut()) || std::filesystem::exists(UserDefaultFolder()))
@@ -100,6 +133,7 @@ void InstallFixture::SetUp() {
         GTEST_SKIP() << "skipped: a pelk is running on this machine";
     ASSERT_TRUE(std::filesystem::exists(Installer()))
         << "no installer named on the command line or beside this program: " << Installer();
+    ASSERT_FALSE(InstalledFiles().empty()) << "no installed-files.txt beside this program";
     m_folder = m_scratch.Path() / L"pelk install folder";
     m_userProgramsExisted = std::filesystem::exists(UserDefaultFolder().parent_path());
 }
@@ -125,15 +159,33 @@ void InstallFixture::TearDown() {
 std::wstring InstallFixture::FolderSwitch() const { return L"/D=" + m_folder.wstring(); }
 
 std::optional<DWORD> InstallFixture::Install(const std::wstring& kindSwitch) const {
-    return RunToEnd(Installer(), L"/S " + kindSwitch + L" " + FolderSwitch());
+    return RunToEndOnceFree(Installer(), L"/S " + kindSwitch + L" " + FolderSwitch());
+}
+
+std::optional<DWORD> InstallFixture::InstallInto(const std::filesystem::path& folder) const {
+    return RunToEndOnceFree(Installer(), L"/S /CurrentUser /D=" + folder.wstring());
 }
 
 std::optional<DWORD> InstallFixture::InstallWithoutFolder() const {
-    return RunToEnd(Installer(), L"/S /CurrentUser");
+    return RunToEndOnceFree(Installer(), L"/S /CurrentUser");
 }
 
-std::optional<DWORD> InstallFixture::Uninstall(const std::filesystem::path& folder) const {
-    return RunToEnd(folder / L"uninstall.exe", L"/S _?=" + folder.wstring());
+std::optional<DWORD> InstallFixture::Uninstall(const std::filesystem::path& folder,
+                                               const std::filesystem::path& target) const {
+    return RunToEndOnceFree(folder / L"uninstall.exe", L"/S _?=" + target.wstring());
+}
+
+std::optional<DWORD> InstallFixture::InstallWhileBlocked() const {
+    return RunToEnd(Installer(), L"/S /CurrentUser " + FolderSwitch());
+}
+
+std::optional<DWORD> InstallFixture::UninstallWhileBlocked() const {
+    return RunToEnd(m_folder / L"uninstall.exe", L"/S _?=" + m_folder.wstring());
+}
+
+void MakeUserPrograms() {
+    std::error_code ignored;
+    std::filesystem::create_directories(UserDefaultFolder().parent_path(), ignored);
 }
 
 } // namespace install

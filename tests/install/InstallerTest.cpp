@@ -1,7 +1,7 @@
 // The installer and the uninstaller as a user or a script runs them, for the current user (and for
 // everyone where the run has administrator rights): the folder /D= gives, an upgrade into the
-// install's own folder, the kind read back from the install, and neither of them going on while pelk
-// runs or one of its files is in use.
+// install's own folder, the kind read back from the install, each acting on its own install alone,
+// and neither of them going on while pelk runs or one of its files is in use.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,7 +9,10 @@
 #include <shlobj.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -39,8 +42,6 @@ const std::wstring kOlderVersion = L"0.9.0.0";
 const std::wstring kRunningText =
     L"pelk is running. Close pelk, then choose Retry to go on installing, or Cancel to stop.";
 
-constexpr const wchar_t* kInstalledFiles[] = {L"pelk.exe", L"pelk.CHM", L"uninstall.exe"};
-
 // What a refused install or removal must leave as it found it.
 struct InstallState {
     std::optional<std::wstring> version;
@@ -54,8 +55,11 @@ struct InstallState {
 void PrintTo(const InstallState& state, std::ostream* out) {
     *out << "entry " << (state.version ? "version " + testing::PrintToString(*state.version) : "missing")
          << ", shortcut " << (state.shortcut ? "present" : "missing") << ", files";
-    for (const auto& time : state.fileTimes)
-        *out << (time ? " written at " + std::to_string(*time) : " missing");
+    for (size_t i = 0; i < state.fileTimes.size() && i < InstalledFiles().size(); ++i) {
+        const auto& time = state.fileTimes[i];
+        *out << " " << fs::path(InstalledFiles()[i]).string()
+             << (time ? " written at " + std::to_string(*time) : " missing");
+    }
 }
 
 InstallState Snapshot(const fs::path& folder) {
@@ -63,7 +67,7 @@ InstallState Snapshot(const fs::path& folder) {
                        EntryValue(HKEY_CURRENT_USER, L"InstallLocation"),
                        fs::exists(UserShortcut()),
                        {}};
-    for (const wchar_t* file : kInstalledFiles) {
+    for (const std::wstring& file : InstalledFiles()) {
         WIN32_FILE_ATTRIBUTE_DATA data{};
         if (!GetFileAttributesExW((folder / file).c_str(), GetFileExInfoStandard, &data)) {
             state.fileTimes.push_back(std::nullopt);
@@ -105,13 +109,37 @@ std::shared_ptr<void> OwnedHandle(HANDLE handle) {
     return std::shared_ptr<void>(handle, &CloseHandle);
 }
 
+// A file open as a viewer opens it: others may read it, nobody may write or delete it.
+std::shared_ptr<void> HeldForReading(const fs::path& file) {
+    return OwnedHandle(
+        CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+}
+
 class InstallerTest : public InstallFixture {};
 
 // ---- The folder
 
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& file, const std::string& contents) {
+    std::ofstream(file, std::ios::binary) << contents;
+}
+
+// The first language library of the list, which the tests treat as they treat the others.
+std::wstring LanguageLibrary() {
+    for (const std::wstring& file : InstalledFiles())
+        if (file.ends_with(L".dll"))
+            return file;
+    return {};
+}
+
 TEST_F(InstallerTest, InstallsIntoTheFolderThatDGives) {
     ASSERT_EQ(Install(), std::optional<DWORD>{0});
-    for (const wchar_t* file : kInstalledFiles)
+    EXPECT_NE(LanguageLibrary(), L"") << "the list of installed files names no language library";
+    for (const std::wstring& file : InstalledFiles())
         EXPECT_TRUE(fs::exists(Folder() / file)) << "no " << fs::path(file) << " in " << Folder();
     EXPECT_EQ(EntryValue(HKEY_CURRENT_USER, L"InstallLocation"), Folder().wstring());
     EXPECT_FALSE(fs::exists(UserDefaultFolder())) << "installed into the default folder as well";
@@ -121,8 +149,20 @@ TEST_F(InstallerTest, InstallsIntoTheFolderThatDGives) {
 TEST_F(InstallerTest, UpgradeGoesIntoTheFolderOfTheInstall) {
     ASSERT_EQ(Install(), std::optional<DWORD>{0});
     SetEntryValue(HKEY_CURRENT_USER, L"DisplayVersion", kOlderVersion);
+    // Each file of the old install stands in for an older version of it; a fresh install's is the new.
+    std::map<std::wstring, std::string> fresh;
+    for (const std::wstring& file : InstalledFiles()) {
+        fresh[file] = Contents(Folder() / file);
+        WriteFile(Folder() / file, "an older version");
+    }
 
     EXPECT_EQ(InstallWithoutFolder(), std::optional<DWORD>{0});
+    for (const std::wstring& file : InstalledFiles()) {
+        if (file != L"install.ini") { // the record carries the new install's id
+            EXPECT_EQ(Contents(Folder() / file), fresh[file]) << fs::path(file) << " was not upgraded";
+        }
+    }
+    EXPECT_NE(Contents(Folder() / L"install.ini"), "an older version") << "the record was not rewritten";
     EXPECT_EQ(EntryValue(HKEY_CURRENT_USER, L"DisplayVersion"), kVersion);
     EXPECT_EQ(EntryValue(HKEY_CURRENT_USER, L"InstallLocation"), Folder().wstring());
     EXPECT_FALSE(fs::exists(UserDefaultFolder())) << "a second copy in the default folder";
@@ -189,6 +229,121 @@ TEST_F(InstallerTest, InstallForEveryoneIsRemovedForEveryone) {
     EXPECT_EQ(FolderContents(Folder()), (std::set<std::wstring>{L"install.ini", L"uninstall.exe"}));
 }
 
+// ---- Each acts on its own install alone
+
+struct Decoy {
+    const char* name;
+    // What the decoy folder's install.ini holds, given the real install's folder.
+    std::function<std::string(const fs::path& install)> record;
+};
+
+void PrintTo(const Decoy& row, std::ostream* out) { *out << row.name; }
+
+const Decoy kDecoys[] = {
+    {"UsersOwnFiles", [](const fs::path&) { return std::string("[settings]\r\ntheme=dark\r\n"); }},
+    {"CopyOfTheInstallsRecord", [](const fs::path& install) { return Contents(install / L"install.ini"); }},
+};
+
+class UninstallerDecoy : public InstallFixture, public testing::WithParamInterface<Decoy> {};
+
+// A folder with files named like pelk's beside a user's own is not an install: nothing in it, and
+// nothing of the real install, may go.
+TEST_P(UninstallerDecoy, RefusesAFolderThatHoldsNoInstallOfItsOwn) {
+    ASSERT_EQ(Install(), std::optional<DWORD>{0});
+    const fs::path decoy = Scratch() / L"decoy";
+    fs::create_directories(decoy);
+    const std::map<std::wstring, std::string> decoyFiles = {{L"install.ini", GetParam().record(Folder())},
+                                                            {L"pelk.CHM", "a user's own help"},
+                                                            {L"notes.txt", "a user's own notes"}};
+    for (const auto& [name, contents] : decoyFiles)
+        WriteFile(decoy / name, contents);
+    const InstallState before = Snapshot(Folder());
+
+    EXPECT_EQ(Uninstall(Folder(), decoy), std::optional<DWORD>{kExitNotAnInstall});
+    for (const auto& [name, contents] : decoyFiles)
+        EXPECT_EQ(Contents(decoy / name), contents) << fs::path(name) << " in the decoy folder was touched";
+    EXPECT_EQ(Snapshot(Folder()), before) << "the real install must stay whole and listed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoys, UninstallerDecoy, testing::ValuesIn(kDecoys), harness::CaseName{});
+
+// A second install of the same kind would leave the first whole but unlisted.
+TEST_F(InstallerTest, InstallIntoAnotherFolderIsRefusedWhileOneIsListed) {
+    ASSERT_EQ(Install(), std::optional<DWORD>{0});
+    const InstallState before = Snapshot(Folder());
+    const fs::path other = Scratch() / L"other pelk";
+
+    EXPECT_EQ(InstallInto(other), std::optional<DWORD>{kExitOtherInstall});
+    EXPECT_FALSE(fs::exists(other / L"pelk.exe")) << "installed into " << other << " as well";
+    EXPECT_EQ(Snapshot(Folder()), before) << "the listed install must stay whole and listed";
+}
+
+// The entry and the shortcut lead to another folder's install once this one lost its entry.
+TEST_F(InstallerTest, UninstallLeavesTheEntryAndShortcutOfAnotherFolder) {
+    ASSERT_EQ(Install(), std::optional<DWORD>{0});
+    DeleteEntry(HKEY_CURRENT_USER);
+    const fs::path other = Scratch() / L"other pelk";
+    ASSERT_EQ(InstallInto(other), std::optional<DWORD>{0});
+
+    EXPECT_EQ(Uninstall(), std::optional<DWORD>{0});
+    EXPECT_EQ(FolderContents(Folder()), (std::set<std::wstring>{L"install.ini", L"uninstall.exe"}));
+    EXPECT_EQ(EntryValue(HKEY_CURRENT_USER, L"InstallLocation"), other.wstring())
+        << "the entry of the install in " << other << " was removed";
+    EXPECT_TRUE(fs::exists(UserShortcut())) << "the shortcut of the install in " << other << " was removed";
+    EXPECT_EQ(Uninstall(other), std::optional<DWORD>{0});
+    ExpectRemoved(other);
+}
+
+struct FolderCase {
+    const char* name;
+    fs::path install;  // the install folder, under the scratch folder
+    fs::path existing; // a folder made before the install, under the scratch folder; may be empty
+    fs::path made;     // the outermost folder that the install makes, which must go; may be empty
+    bool userPrograms; // whether the current user's programs folder exists before, and must stay
+};
+
+void PrintTo(const FolderCase& row, std::ostream* out) { *out << row.name; }
+
+const FolderCase kFolderCases[] = {
+    {"FoldersTheInstallMadeGo", L"made\\pelk", L"", L"made", false},
+    {"FolderThatExistedStays", L"existing", L"existing", L"", false},
+    {"UserProgramsFolderStaysForAnotherFolder", L"pelk", L"", L"pelk", true},
+};
+
+class UninstallFolders : public InstallFixture, public testing::WithParamInterface<FolderCase> {};
+
+// The uninstaller as the list of installed programs runs it: from a copy of its own, which returns
+// at once and removes the uninstaller's file and the folders too.
+TEST_P(UninstallFolders, RemovesOnlyTheFoldersTheInstallerMade) {
+    const FolderCase& row = GetParam();
+    const fs::path folder = Scratch() / row.install;
+    if (!row.existing.empty())
+        fs::create_directories(Scratch() / row.existing);
+    if (row.userPrograms)
+        MakeUserPrograms();
+    const fs::path userPrograms = UserDefaultFolder().parent_path();
+    const std::set<std::wstring> userProgramsBefore = FolderContents(userPrograms);
+    ASSERT_EQ(InstallInto(folder), std::optional<DWORD>{0});
+
+    process::ChildProcess uninstaller{folder / L"uninstall.exe", L"/S"};
+    ASSERT_TRUE(uninstaller.WaitForExit().has_value());
+    const bool removed = ui::WaitUntil(
+        [&] { return row.made.empty() ? FolderContents(folder).empty() : !fs::exists(Scratch() / row.made); },
+        std::chrono::milliseconds{60000});
+    ASSERT_TRUE(removed) << "left in " << folder << ": " << testing::PrintToString(FolderContents(folder));
+    EXPECT_FALSE(HasEntry(HKEY_CURRENT_USER)) << "the entry among the installed programs is left";
+    EXPECT_TRUE(fs::exists(Scratch())) << "the folder above the install's folders went too";
+    if (!row.existing.empty()) {
+        EXPECT_TRUE(fs::exists(Scratch() / row.existing)) << "a folder that existed before the install went";
+    }
+    if (row.userPrograms) {
+        EXPECT_TRUE(fs::exists(userPrograms)) << userPrograms << " existed before the install and went";
+        EXPECT_EQ(FolderContents(userPrograms), userProgramsBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, UninstallFolders, testing::ValuesIn(kFolderCases), harness::CaseName{});
+
 // ---- Waiting for the removal
 
 TEST_F(InstallerTest, UninstallInPlaceHasFinishedWhenItEnds) {
@@ -229,12 +384,17 @@ const Blocker kBlockers[] = {
          return OwnedHandle(
              CreateMutexW(nullptr, FALSE, (std::wstring(L"Global\\") + kRunningMarkName).c_str()));
      }},
-    // As a help viewer holds the help file: others may read it, nobody may write or delete it.
-    {"HelpFileOpenElsewhere",
-     [](const fs::path& folder) {
-         return OwnedHandle(CreateFileW((folder / L"pelk.CHM").c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                        nullptr, OPEN_EXISTING, 0, nullptr));
+    // As a pelk of this session shows itself when the Global namespace refused its mark.
+    {"MarkOfThisSession",
+     [](const fs::path&) {
+         return OwnedHandle(
+             CreateMutexW(nullptr, FALSE, (std::wstring(L"Local\\") + kRunningMarkName).c_str()));
      }},
+    // As a help viewer holds the help file: others may read it, nobody may write or delete it.
+    {"HelpFileOpenElsewhere", [](const fs::path& folder) { return HeldForReading(folder / L"pelk.CHM"); }},
+    {"LanguageLibraryOpenElsewhere",
+     [](const fs::path& folder) { return HeldForReading(folder / LanguageLibrary()); }},
+    {"RecordOpenElsewhere", [](const fs::path& folder) { return HeldForReading(folder / L"install.ini"); }},
 };
 
 class Blocked : public InstallFixture, public testing::WithParamInterface<Blocker> {};
@@ -246,7 +406,7 @@ TEST_P(Blocked, UpgradeChangesNothingThenGoesOnOnceFree) {
     {
         const auto blocker = GetParam().hold(Folder());
         ASSERT_NE(blocker, nullptr) << "the install could not be blocked";
-        EXPECT_EQ(Install(), std::optional<DWORD>{kExitInUse});
+        EXPECT_EQ(InstallWhileBlocked(), std::optional<DWORD>{kExitInUse});
         EXPECT_EQ(Snapshot(Folder()), before) << "a refused upgrade must leave the old install whole";
     }
     EXPECT_EQ(Install(), std::optional<DWORD>{0});
@@ -260,7 +420,7 @@ TEST_P(Blocked, UninstallRemovesNothingThenGoesOnOnceFree) {
     {
         const auto blocker = GetParam().hold(Folder());
         ASSERT_NE(blocker, nullptr) << "the removal could not be blocked";
-        EXPECT_EQ(Uninstall(), std::optional<DWORD>{kExitInUse});
+        EXPECT_EQ(UninstallWhileBlocked(), std::optional<DWORD>{kExitInUse});
         EXPECT_EQ(Snapshot(Folder()), before) << "a refused removal must leave the install whole";
     }
     EXPECT_EQ(Uninstall(), std::optional<DWORD>{0});

@@ -5,11 +5,15 @@
 # shortcut, the entry among the installed programs in the kind's own registry hive and that the
 # installed program runs, then uninstalls silently and checks that all of it has gone.
 # With TRUSTED_CA, the installed pelk.exe and uninstaller must also carry signatures that chain to it.
-# Usage: install_test.sh INSTALLER CHECK_PROGRAM PACKAGED_PELK_EXE PREFIX VERSION PYTHON [TRUSTED_CA]
-# (PYTHON: an interpreter with the module pefile)
+# Usage: install_test.sh INSTALLER CHECK_PROGRAM PACKAGED_PELK_EXE PREFIX VERSION PYTHON INSTALLED_FILES
+#        [TRUSTED_CA]
+# (PYTHON: an interpreter with the module pefile; INSTALLED_FILES: the build's list, a file a line)
 source "$(dirname "$0")/../../scripts/preamble.sh" || exit 1
 source "$root/scripts/wine.sh"
-installer=$1 check_program=$2 packaged_pelk=$3 prefix=$(realpath -m "$4") version=$5 python=$6 trusted_ca=${7:-}
+installer=$1 check_program=$2 packaged_pelk=$3 prefix=$(realpath -m "$4") version=$5 python=$6
+installed_files_list=$7 trusted_ca=${8:-}
+mapfile -t installed_files < <(tr -d '\r' <"$installed_files_list")
+[ "${#installed_files[@]}" -gt 0 ] || { echo "FAIL: no installed files listed in $installed_files_list" >&2; exit 1; }
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -77,7 +81,7 @@ install_and_remove() {
 
     wine "$installer" /S ${switch:+"$switch"}
     wineserver -w
-    for file in pelk.exe pelk.CHM uninstall.exe; do
+    for file in "${installed_files[@]}"; do
         [ -f "$folder/$file" ] && pass "installed $file" || fail "no $file in $folder"
     done
     cmp -s "$packaged_pelk" "$folder/pelk.exe" && pass "installed pelk.exe is the packaged one" ||

@@ -92,7 +92,7 @@ fi
 
 # Installs, runs and removes the signed packages, with the installed files' signatures checked.
 "$root/tests/install/install_test.sh" "$installer" "$check_program" "$signed_pelk" "$work/prefix" "$version" "$python" \
-    "$keys/ca.pem" || fail "the signed install"
+    "$build/packaging/installed-files.txt" "$keys/ca.pem" || fail "the signed install"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed; the build is kept in $work" >&2
