@@ -17,7 +17,7 @@ results=$root/docs/benchmark.md
 commit=$(git -C "$root" describe --always --dirty --abbrev=12)
 
 (cd "$root" && cmake --preset windows-bench -B "$build" >/dev/null)
-cmake --build "$build" --target pelk raw_pelk pelk_bench >/dev/null
+cmake --build "$build" --target pelk_program raw_pelk pelk_bench >/dev/null
 pelk="$build/app/pelk.exe"
 raw="$build/bench/raw_pelk.exe"
 bench="$build/bench/pelk_bench.exe"

@@ -9,7 +9,6 @@ set(CMAKE_C_COMPILER_TARGET ${target})
 set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_CXX_COMPILER_TARGET ${target})
 set(CMAKE_RC_COMPILER ${target}-windres)
-set(PELK_THREAD_MODEL win32)
 
 # clang cannot read Debian's GCC folder names (12-win32): left alone, it takes the host's C++ headers
 # and links mingw-w64's crtbegin.o instead of GCC's, after which every throw ends the program. The

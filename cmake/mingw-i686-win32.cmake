@@ -4,4 +4,3 @@ include(${CMAKE_CURRENT_LIST_DIR}/mingw-i686.cmake)
 
 set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-win32)
 set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
-set(PELK_THREAD_MODEL win32)

@@ -11,10 +11,7 @@ rm -rf "$second"
 mkdir -p "$second/src"
 # The sources as they stand, without builds or history: the paths differ, the contents do not.
 tar -C "$source_dir" --exclude=./build --exclude=./.git -cf - . | tar -C "$second/src" -xf -
-(cd "$second/src" && cmake --preset windows-program -B "$second/program" >/dev/null)
-cmake --build "$second/program" >/dev/null
-(cd "$second/src" && cmake --preset windows-release -B "$second/build" -DPELK_BUILD_TESTS=OFF \
-    -DPELK_PROGRAM="$second/program/app/pelk.exe" >/dev/null)
+(cd "$second/src" && cmake --preset windows-release -B "$second/build" -DPELK_BUILD_TESTS=OFF >/dev/null)
 cmake --build "$second/build" --target pelk_packages >/dev/null
 cmake --build "$first" --target pelk_packages >/dev/null
 

@@ -9,7 +9,6 @@ source "$root/scripts/wine.sh"
 cd "$root"
 
 scripts/setup.sh gcovr
-cmake --workflow --preset windows-program
 cmake --preset windows-coverage
 cmake --build --preset windows-coverage
 # Only this run's counts.

@@ -18,8 +18,9 @@ fi
 
 build=$(realpath -m "${1:-$root/build/shots}")
 docs="$root/docs"
-(cd "$root" && cmake --preset windows-program -B "$build" >/dev/null)
-cmake --build "$build" --target pelk pelk_languages >/dev/null
+(cd "$root" && cmake --preset windows-release -B "$build" -DPELK_BUILD_HELP=OFF -DPELK_BUILD_PACKAGES=OFF \
+    -DPELK_BUILD_TESTS=OFF -DPELK_BUILD_BENCHMARK=OFF >/dev/null)
+cmake --build "$build" --target pelk_program pelk_languages >/dev/null
 cp "$build"/resources/languages/pelk*.dll "$build/app/"
 
 prefix="$build-prefix"

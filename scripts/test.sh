@@ -58,7 +58,6 @@ bundle() {
 }
 
 group native scripts/test-native.sh
-cmake --workflow --preset windows-program
 cmake --workflow --preset windows-release
 # Each group looks for a free display in a range of its own, from PELK_DISPLAY_BASE (100) on, so
 # that test runs of several checkouts on one machine keep apart too.

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""Checks that a built program file states Windows Vista (6.0) as the oldest Windows it runs on, in
-its operating-system and subsystem versions, and that it imports nothing that Vista lacks: every
-function it imports, the C run-time's own included, must be in the table below."""
+"""Checks that a built program file states the build's oldest Windows (MAJOR.MINOR) in its
+operating-system and subsystem versions, and that it imports nothing that Windows lacks: every
+function it imports, the C run-time's own included, must be in the table below, which is Vista's.
+Usage: check_pe_minimum.py PROGRAM MAJOR.MINOR"""
 import sys
 
 import pefile
 
-MINIMUM = (6, 0)
+# The Windows whose functions the table lists.
+TABLE_WINDOWS = (6, 0)
 
 # Functions that Windows Vista's system libraries export, by library, as their documentation gives
 # the minimum supported client. A new import belongs here only once its minimum has been checked;
@@ -52,7 +54,12 @@ VISTA_FUNCTIONS = {
 }
 
 
-def main(path):
+def main(path, minimum_text):
+    minimum = tuple(int(part) for part in minimum_text.split("."))
+    if minimum != TABLE_WINDOWS:
+        print(f"{path}: the build's oldest Windows is {minimum_text}, but the table of functions is of "
+              f"{TABLE_WINDOWS[0]}.{TABLE_WINDOWS[1]}: make the table for {minimum_text}")
+        return 1
     image = pefile.PE(path)
     header = image.OPTIONAL_HEADER
     problems = []
@@ -61,8 +68,8 @@ def main(path):
         "subsystem version": (header.MajorSubsystemVersion, header.MinorSubsystemVersion),
     }
     for name, version in versions.items():
-        if version != MINIMUM:
-            problems.append(f"{name} is {version[0]}.{version[1]}, not {MINIMUM[0]}.{MINIMUM[1]}")
+        if version != minimum:
+            problems.append(f"{name} is {version[0]}.{version[1]}, not {minimum_text}")
     count = 0
     for entry in getattr(image, "DIRECTORY_ENTRY_IMPORT", []):
         library = entry.dll.decode().lower()
@@ -79,4 +86,4 @@ def main(path):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1], sys.argv[2]))
