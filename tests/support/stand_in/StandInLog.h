@@ -1,6 +1,6 @@
 // The recording stand-in for the HTML Help library, handed to the class library in place of the
 // system's, and what it was asked: it appends a line for each load, each call and its release to the
-// log that PELK_HELP_STAND_IN_LOG names in the process that loads it, and in the processes it starts.
+// log that PELK_HELP_STAND_IN_LOG names, which the processes a test starts inherit.
 #pragma once
 
 #include <windows.h>
