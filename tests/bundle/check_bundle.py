@@ -1,18 +1,24 @@
 #!/usr/bin/env python3
 """Checks the test bundle on the build machine: one folder holding the runner, its list and every
 program and file that a run of the list names; pelk.exe and pelk.CHM the same bytes as in the
-release zip; no run naming a path of the build machine or a setting that only Wine reads; and no
-bundled file with the build machine's folders compiled in.
+release zip; every program with exactly one manifest, which runs it as the invoking user (without
+one, Windows takes a program named like an installer for one and refuses to start it for a user
+without administrator rights); no run naming a path of the build machine or a setting that only
+Wine reads; and no bundled file with the build machine's folders compiled in.
 
 Usage: check_bundle.py BUNDLE_ZIP RELEASE_ZIP MACHINE_FOLDER...
 """
 import os
 import re
 import sys
+import xml.etree.ElementTree as ElementTree
 import zipfile
+
+import pefile
 
 WINE_ONLY = re.compile(r"LC_ALL|WINEDLLOVERRIDES|WINEPREFIX|wineprefix")
 FILE_ARGUMENT = re.compile(r"\.(exe|dll|ocx|chm)$", re.IGNORECASE)
+EXECUTION_LEVEL = "{urn:schemas-microsoft-com:asm.v3}requestedExecutionLevel"
 
 
 def contents(archive):
@@ -23,6 +29,37 @@ def contents(archive):
         tops.add(top)
         files[rest] = archive.read(name)
     return files, tops
+
+
+def manifests(program):
+    """The manifests (resource type 24) of a program's bytes, each in every language it has."""
+    image = pefile.PE(data=program, fast_load=True)
+    image.parse_data_directories([pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_RESOURCE"]])
+    found = []
+    if not hasattr(image, "DIRECTORY_ENTRY_RESOURCE"):
+        return found
+    for kind in image.DIRECTORY_ENTRY_RESOURCE.entries:
+        if kind.id != pefile.RESOURCE_TYPE["RT_MANIFEST"]:
+            continue
+        for name in kind.directory.entries:
+            for language in name.directory.entries:
+                entry = language.data.struct
+                found.append(image.get_data(entry.OffsetToData, entry.Size))
+    return found
+
+
+def manifest_problem(program):
+    """What keeps a program from starting as the invoking user on its own manifest, or None."""
+    found = manifests(program)
+    if len(found) != 1:
+        return f"has {len(found)} manifests, not one"
+    try:
+        levels = [element.get("level") for element in ElementTree.fromstring(found[0]).iter(EXECUTION_LEVEL)]
+    except ElementTree.ParseError as error:
+        return f"has a manifest that is no XML document ({error})"
+    if levels != ["asInvoker"]:
+        return f"asks for the execution levels {levels} in its manifest, not asInvoker alone"
+    return None
 
 
 def check(bundle_zip, release_zip, machine_folders):
@@ -53,6 +90,12 @@ def check(bundle_zip, release_zip, machine_folders):
                 problems.append(f"the run {name} names {field}")
             elif (field is program or FILE_ARGUMENT.search(field)) and place not in bundle:
                 problems.append(f"the run {name} names {field}, which is not in the bundle")
+
+    for place, data in sorted(bundle.items()):
+        if place.lower().endswith(".exe"):
+            problem = manifest_problem(data)
+            if problem:
+                problems.append(f"{place} {problem}")
 
     needles = [folder.encode(encoding) for folder in machine_folders for encoding in ("utf-8", "utf-16-le")]
     for place, data in sorted(bundle.items()):

@@ -1,7 +1,9 @@
 // pelk's compiled help file in the system's real HTML Help viewer: every context the program asks
-// for opens a viewer window, and so does the program's own Help button.
+// for opens a viewer window, and so does the program's own Help button. A help file that carries the
+// download mark fails them, since the viewer then opens but refuses every page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/pelk.h"
@@ -14,6 +16,7 @@
 #include "harness/MessageBoxCatcher.h"
 #include "pelk/HelpContexts.h"
 #include "process/Programs.h"
+#include "process/ScratchFolder.h"
 #include "ui/Controls.h"
 #include "winlib/StandardIds.h"
 #include "winlib/detail/SystemCalls.h"
@@ -24,6 +27,22 @@ using HtmlHelpEntry = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
 
 // pelk's help file, which the build puts beside this program.
 std::wstring BuiltHelpFile() { return process::BesideThisProgram(L"pelk.CHM").wstring(); }
+
+// Whether a file carries the download mark: the stream that Windows adds to a file from the internet,
+// and to each file unpacked from a downloaded zip.
+bool CarriesDownloadMark(const std::wstring& file) {
+    return GetFileAttributesW((file + L":Zone.Identifier").c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void WriteDownloadMark(const std::wstring& file) {
+    const HANDLE stream = CreateFileW((file + L":Zone.Identifier").c_str(), GENERIC_WRITE, 0, nullptr,
+                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(stream, INVALID_HANDLE_VALUE) << "error " << GetLastError();
+    const char mark[] = "[ZoneTransfer]\r\nZoneId=3\r\n";
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(stream, mark, sizeof mark - 1, &written, nullptr));
+    CloseHandle(stream);
+}
 
 class SystemHelpLibrary {
 public:
@@ -49,11 +68,33 @@ private:
     HMODULE m_module;
 };
 
+// Each test opens pelk's own help file in the real viewer.
+class HelpViewer : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES) << "no help file at " << file;
+        ASSERT_FALSE(CarriesDownloadMark(file))
+            << "pelk.CHM carries the download mark (its Zone.Identifier stream), so the viewer shows "
+               "\"navigation canceled\" for each of its pages: unblock the downloaded zip (its "
+               "Properties, or Unblock-File in PowerShell) before unpacking it";
+    }
+
+    const std::wstring file = BuiltHelpFile();
+};
+
 } // namespace
 
-TEST(HelpViewer, OpensTheHelpFileAtEveryContextTheProgramAsksForAndAtNoOther) {
-    const std::wstring file = BuiltHelpFile();
-    ASSERT_NE(GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES) << "no help file at " << file;
+TEST(DownloadMark, IsFoundOnACopyOfTheHelpFileThatCarriesItAndOnNoOther) {
+    const process::ScratchFolder folder;
+    const std::wstring copy = (folder.Path() / L"pelk.CHM").wstring();
+    ASSERT_TRUE(CopyFileW(BuiltHelpFile().c_str(), copy.c_str(), TRUE)) << "error " << GetLastError();
+    EXPECT_FALSE(CarriesDownloadMark(copy)) << "a copy made here";
+
+    WriteDownloadMark(copy);
+    EXPECT_TRUE(CarriesDownloadMark(copy)) << "a copy with the mark written to it";
+}
+
+TEST_F(HelpViewer, OpensTheHelpFileAtEveryContextTheProgramAsksForAndAtNoOther) {
     const SystemHelpLibrary library;
     const HtmlHelpEntry htmlHelp = library.Entry();
     ASSERT_NE(htmlHelp, nullptr) << "the system's hhctrl.ocx is not available";
@@ -81,8 +122,8 @@ TEST(HelpViewer, OpensTheHelpFileAtEveryContextTheProgramAsksForAndAtNoOther) {
     }
 }
 
-TEST(HelpViewer, TheHelpButtonOpensTheViewerWithoutAFailureMessage) {
-    theApp.m_strHelpFilePath = BuiltHelpFile();
+TEST_F(HelpViewer, TheHelpButtonOpensTheViewerWithoutAFailureMessage) {
+    theApp.m_strHelpFilePath = file;
     const SystemHelpLibrary closesTheViewersAtTheEnd;
     harness::MessageBoxCatcher boxes;
     HWND viewer = nullptr;

@@ -1,5 +1,7 @@
 #include "HelpLibrary.h"
 
+#include <htmlhelp.h>
+
 #include "ActivationContext.h"
 #include "LibrarySearch.h"
 #include "SystemCalls.h"
@@ -13,8 +15,11 @@ using HtmlHelpEntry = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
 class HelpLibrary {
 public:
     ~HelpLibrary() {
-        if (m_module != nullptr)
-            FreeLibrary(m_module);
+        if (m_module == nullptr)
+            return;
+        // Releasing the library while one of its viewer windows is open crashes the process.
+        m_entry(nullptr, nullptr, HH_CLOSE_ALL, 0);
+        FreeLibrary(m_module);
     }
 
     HtmlHelpEntry Entry() {

@@ -1,4 +1,5 @@
-// The HTML Help library, loaded at the first help request and kept until the process ends.
+// The HTML Help library, loaded at the first help request and kept until the process ends, when its
+// viewer windows are closed before it is released.
 #pragma once
 
 #include <windows.h>

@@ -1,6 +1,6 @@
 // A recording stand-in for the HTML Help library, which the tests hand to the class library in place
-// of the system's hhctrl.ocx. Each load and each HtmlHelpW call appends a line to the file named by
-// PELK_HELP_STAND_IN_LOG; HtmlHelpW returns the caller's window, or null while
+// of the system's hhctrl.ocx. Each load, each HtmlHelpW call and a release by FreeLibrary append a line
+// to the file named by PELK_HELP_STAND_IN_LOG; HtmlHelpW returns the caller's window, or null while
 // PELK_HELP_STAND_IN_RESULT is "null".
 #include <windows.h>
 
@@ -67,8 +67,11 @@ extern "C" __declspec(dllexport) HWND WINAPI
     return caller != nullptr ? caller : GetDesktopWindow();
 }
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH)
         Record(L"load");
+    // Without `reserved` the library is released by its user, not left behind at the process's end.
+    if (reason == DLL_PROCESS_DETACH && reserved == nullptr)
+        Record(L"release");
     return TRUE;
 }

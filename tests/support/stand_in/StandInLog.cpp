@@ -48,6 +48,10 @@ StandInLog ReadLog() {
             ++log.loads;
             continue;
         }
+        if (kind == "release") {
+            log.callsBeforeRelease = log.calls.size();
+            continue;
+        }
         std::getline(fields, caller, '\t');
         std::getline(fields, command, '\t');
         std::getline(fields, context, '\t');

@@ -1,11 +1,12 @@
 // The recording stand-in for the HTML Help library, handed to the class library in place of the
-// system's, and what it was asked: it appends a line for each load and each call to the log that
-// PELK_HELP_STAND_IN_LOG names in the process that loads it.
+// system's, and what it was asked: it appends a line for each load, each call and its release to the
+// log that PELK_HELP_STAND_IN_LOG names, which the processes a test starts inherit.
 #pragma once
 
 #include <windows.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct HelpCall {
 struct StandInLog {
     int loads = 0;
     std::vector<HelpCall> calls;
+    // How many calls came before the library was released, if it was.
+    std::optional<std::size_t> callsBeforeRelease;
 };
 
 // Points the stand-in of this process at a fresh, empty log of its own.
