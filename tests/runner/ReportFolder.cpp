@@ -80,7 +80,7 @@ ReportFolder::ReportFolder() {
         temporary = temporary.parent_path(); // shown without its trailing separator
     m_path = MakeUsableFolder(temporary, true);
     if (m_path.empty()) {
-        m_unusableTemporary = temporary;
+        m_unusedTemporary = temporary;
         m_path = MakeUsableFolder(ProgramDataFolder(), false);
     }
 }

@@ -20,12 +20,12 @@ public:
     // Empty when no folder could be made.
     const std::filesystem::path& Path() const { return m_path; }
 
-    // The temporary folder where its path is outside the code page; empty otherwise.
-    const std::filesystem::path& UnusableTemporaryFolder() const { return m_unusableTemporary; }
+    // The temporary folder where it took no such folder; empty where it did.
+    const std::filesystem::path& UnusedTemporaryFolder() const { return m_unusedTemporary; }
 
 private:
     std::filesystem::path m_path;
-    std::filesystem::path m_unusableTemporary;
+    std::filesystem::path m_unusedTemporary;
 };
 
 // Whether the path comes back unchanged through the system's code page, as a narrow program sees it.

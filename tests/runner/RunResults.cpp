@@ -54,24 +54,25 @@ void WriteMessage(XmlWriter& xml, const wchar_t* element, const Message& message
     xml.End();
 }
 
-// A failed test carries its failures, a skipped one its reason; so a publisher counts as we do.
+// Each of the messages, or the reason where the report gave none.
+void WriteMessages(XmlWriter& xml, const wchar_t* element, const std::vector<Message>& messages,
+                   const std::string& reason) {
+    for (const Message& message : messages)
+        WriteMessage(xml, element, message);
+    if (messages.empty())
+        WriteMessage(xml, element, Message{reason, {}});
+}
+
+// A failed test carries its failures, a skipped one its skips; so a publisher counts as we do.
 void WriteTestCase(XmlWriter& xml, const TestCase& test) {
     xml.Start(L"testcase");
     xml.Attribute(L"classname", FromUtf8(test.suite));
     xml.Attribute(L"name", FromUtf8(test.name));
     xml.Attribute(L"time", FromUtf8(test.seconds));
-    if (test.outcome == Outcome::Failed) {
-        for (const Message& failure : test.failures)
-            WriteMessage(xml, L"failure", failure);
-        if (test.failures.empty())
-            WriteMessage(xml, L"failure", Message{test.reason, {}});
-    }
-    if (test.outcome == Outcome::Skipped) {
-        for (const Message& skip : test.skips)
-            WriteMessage(xml, L"skipped", skip);
-        if (test.skips.empty())
-            WriteMessage(xml, L"skipped", Message{test.reason, {}});
-    }
+    if (test.outcome == Outcome::Failed)
+        WriteMessages(xml, L"failure", test.failures, test.reason);
+    if (test.outcome == Outcome::Skipped)
+        WriteMessages(xml, L"skipped", test.skips, test.reason);
     if (!test.properties.empty()) {
         xml.Start(L"properties");
         for (const auto& [name, value] : test.properties) {

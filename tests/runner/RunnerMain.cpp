@@ -175,17 +175,19 @@ int RunAll(const std::vector<std::wstring>& chosen) {
     }
 
     const runner::ReportFolder reports;
+    const std::string temporary = runner::ToUtf8(reports.UnusedTemporaryFolder().wstring());
     if (reports.Path().empty()) {
-        Print("There is no folder for the test programs' reports: the temporary folder, " +
-              runner::ToUtf8(reports.UnusableTemporaryFolder().wstring()) +
-              ", is outside the system's code page, and ProgramData takes no folder.\n");
+        Print("There is no folder for the test programs' reports: neither the temporary folder, " +
+              temporary +
+              ", nor ProgramData takes one whose path survives the system's code page, through which the "
+              "programs write them.\n");
         return 2;
     }
-    if (!reports.UnusableTemporaryFolder().empty())
-        Print("The temporary folder, " + runner::ToUtf8(reports.UnusableTemporaryFolder().wstring()) +
-              ", is outside the system's code page, through which the test programs write their reports; "
-              "they go to " +
-              runner::ToUtf8(reports.Path().wstring()) + ".\n");
+    if (!temporary.empty())
+        Print("The test programs' reports go to " + runner::ToUtf8(reports.Path().wstring()) +
+              ": the temporary folder, " + temporary +
+              ", takes none whose path survives the system's code page, through which the programs write "
+              "them.\n");
     const runner::ProgramEnvironment environment = runner::WithoutGoogleTestVariables();
     if (!environment.removed.empty())
         Print("The test programs run without " + Names(environment.removed) +
