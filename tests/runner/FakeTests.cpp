@@ -1,6 +1,10 @@
 // A test program that stands in for the real ones in the runner's test: its suites pass, fail, skip,
-// hang with a child of their own, or crash, chosen with --gtest_filter. --linger=FILE makes it write
-// its process id into FILE and wait forever; --exit-code=N makes it end with N after its tests.
+// hang with a child of their own, crash, or fail with messages that look like XML or are not UTF-8,
+// chosen with --gtest_filter. --linger=FILE makes it write its process id into FILE and wait forever;
+// --exit-code=N makes it end with N after its tests; --console-mode-file=FILE writes its console's
+// input mode into FILE first. --quick-edit-console=FILE stands in for a user's console instead: it
+// turns quick-edit on in its console, runs pelk-tests.exe beside it there, then writes the console's
+// input mode into FILE and ends with the runner's exit code.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -22,6 +26,14 @@ TEST(Fail, Mismatch) { EXPECT_EQ(2 + 2, 5) << "arithmetic <&> went wrong"; }
 
 TEST(Skip, Unavailable) { GTEST_SKIP() << "no printer here"; }
 
+// Markup in a message is text, in its attribute and in its CDATA section alike.
+TEST(Markup, InAMessage) {
+    ADD_FAILURE() << "<testcase name=\"Phantom\" status=\"run\" result=\"completed\"/></testcase>"
+                  << "]]><testcase name=\"Escaped\" status=\"run\" result=\"completed\"/><![CDATA[";
+}
+
+TEST(Bytes, NotUtf8) { ADD_FAILURE() << "a byte \xFF out of place"; }
+
 TEST(Hang, WithChild) {
     std::wstring self(MAX_PATH, L'\0');
     self.resize(GetModuleFileNameW(nullptr, self.data(), MAX_PATH));
@@ -39,6 +51,53 @@ TEST(Hang, WithChild) {
 
 TEST(Crash, AccessViolation) {
     RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+}
+
+std::wstring BesideThisProgram(const wchar_t* name) {
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+    return path.substr(0, path.find_last_of(L'\\') + 1) + name;
+}
+
+DWORD ConsoleInputMode() {
+    const HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD mode = 0;
+    if (input != INVALID_HANDLE_VALUE) {
+        GetConsoleMode(input, &mode);
+        CloseHandle(input);
+    }
+    return mode;
+}
+
+// Quick-edit on in this console, as a user may have it, while the runner runs in it.
+int RunRunnerInQuickEditConsole(const std::string& modeFile) {
+    const HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD mode = 0;
+    if (input == INVALID_HANDLE_VALUE || !GetConsoleMode(input, &mode) ||
+        !SetConsoleMode(input, mode | ENABLE_QUICK_EDIT_MODE | ENABLE_EXTENDED_FLAGS)) {
+        std::printf("quick-edit could not be turned on: error %lu\n", GetLastError());
+        return 100;
+    }
+    CloseHandle(input);
+    const std::wstring runner = BesideThisProgram(L"pelk-tests.exe");
+    std::wstring commandLine = L"\"" + runner + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(runner.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info)) {
+        std::printf("the runner could not be started: error %lu\n", GetLastError());
+        return 101;
+    }
+    WaitForSingleObject(info.hProcess, INFINITE);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(info.hProcess, &exitCode);
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    std::ofstream(modeFile) << ConsoleInputMode() << "\n";
+    return static_cast<int>(exitCode);
 }
 
 std::string OptionValue(const char* argument, const char* option) {
@@ -59,6 +118,10 @@ int main(int argc, char** argv) {
             g_lingerFile = file;
         if (const std::string code = OptionValue(argv[i], "--exit-code="); !code.empty())
             exitCode = std::atoi(code.c_str());
+        if (const std::string file = OptionValue(argv[i], "--console-mode-file="); !file.empty())
+            std::ofstream(file) << ConsoleInputMode() << "\n";
+        if (const std::string file = OptionValue(argv[i], "--quick-edit-console="); !file.empty())
+            return RunRunnerInQuickEditConsole(file);
     }
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();

@@ -149,19 +149,27 @@ private:
     bool m_closed = false;
 };
 
-Handle MakeJob() {
+std::string SystemError(const char* what, DWORD error) {
+    return std::string(what) + ": system error " + std::to_string(error);
+}
+
+// A job whose processes end at once on a crash, instead of waiting at the system's error report, and
+// all together when the job closes; nothing when it cannot be made so.
+Handle MakeJob(SetJobLimits setJobLimits) {
     Handle job{CreateJobObjectW(nullptr, nullptr)};
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    // A crash ends the process at once instead of waiting at the system's error report; what is left
-    // of the tree when the runner goes goes with it.
     limits.BasicLimitInformation.LimitFlags =
         JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION | JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    if (job)
-        SetInformationJobObject(job.Get(), JobObjectExtendedLimitInformation, &limits, sizeof(limits));
+    if (job && !setJobLimits(job.Get(), limits))
+        return Handle{};
     return job;
 }
 
 } // namespace
+
+BOOL SetSystemJobLimits(HANDLE job, JOBOBJECT_EXTENDED_LIMIT_INFORMATION& limits) {
+    return SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof(limits));
+}
 
 std::wstring CommandLine(const std::filesystem::path& program, const std::vector<std::wstring>& arguments) {
     std::wstring line;
@@ -174,16 +182,23 @@ std::wstring CommandLine(const std::filesystem::path& program, const std::vector
 }
 
 ProgramEnd RunProgram(const std::filesystem::path& program, const std::vector<std::wstring>& arguments,
-                      const std::filesystem::path& folder, std::chrono::seconds limit, HANDLE output) {
+                      const std::filesystem::path& folder, std::chrono::seconds limit, HANDLE output,
+                      const std::wstring& environment, SetJobLimits setJobLimits) {
     ProgramEnd end;
     const ULONGLONG started = GetTickCount64();
     OutputPipe pipe = MakeOutputPipe();
     SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
     const Handle input{CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
-    const Handle job = MakeJob();
-    if (!pipe.read || !pipe.write || !input || !job) {
-        end.startError = GetLastError();
+    if (!pipe.read || !pipe.write || !input) {
+        end.whyNotStarted = SystemError("could not be started", GetLastError());
+        return end;
+    }
+    // Without its limits, what the program leaves running would outlive the run unnoticed.
+    const Handle job = MakeJob(setJobLimits);
+    if (!job) {
+        end.whyNotStarted = SystemError(
+            "was not started, as its job could not be made to end what it leaves running", GetLastError());
         return end;
     }
 
@@ -195,15 +210,18 @@ ProgramEnd RunProgram(const std::filesystem::path& program, const std::vector<st
     startup.hStdError = pipe.write.Get();
     std::wstring commandLine = CommandLine(program, arguments);
     PROCESS_INFORMATION info{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED,
-                        nullptr, folder.c_str(), &startup, &info)) {
-        end.startError = GetLastError();
+    std::wstring environmentBlock = environment;
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                        CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT,
+                        environmentBlock.empty() ? nullptr : environmentBlock.data(), folder.c_str(),
+                        &startup, &info)) {
+        end.whyNotStarted = SystemError("could not be started", GetLastError());
         return end;
     }
     const Handle process{info.hProcess};
     const Handle thread{info.hThread};
     if (!AssignProcessToJobObject(job.Get(), process.Get())) {
-        end.startError = GetLastError();
+        end.whyNotStarted = SystemError("could not be started in a job of its own", GetLastError());
         TerminateProcess(process.Get(), 1);
         return end;
     }

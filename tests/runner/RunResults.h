@@ -18,9 +18,10 @@ struct RunResult {
 };
 
 // The test cases of a run: those of its report, and a failed case "program" when the program did not
-// start, ran out of time, wrote no report, ran no test, or ended with a failure that no test shows.
+// start, ran out of time, wrote no report, ran no test, left tests of its report without a result, or
+// ended with a failure that no test shows.
 RunResult ResultOfRun(const std::wstring& name, std::chrono::seconds limit, const ProgramEnd& end,
-                      const std::optional<std::vector<TestCase>>& report);
+                      const std::optional<GoogleTestReport>& report);
 
 struct Totals {
     unsigned passed = 0;

@@ -13,7 +13,9 @@
 #include <system_error>
 #include <vector>
 
+#include "Environment.h"
 #include "ProgramRun.h"
+#include "ReportFolder.h"
 #include "RunResults.h"
 #include "TestList.h"
 #include "Text.h"
@@ -56,29 +58,6 @@ std::optional<std::filesystem::path> WriteReport(const std::filesystem::path& fo
     return std::nullopt;
 }
 
-// A folder of the runner's own under the temporary folder for the programs' XML reports.
-class ReportFolder {
-public:
-    ReportFolder() {
-        std::error_code error;
-        m_path = std::filesystem::temp_directory_path(error) /
-                 (L"pelk-tests-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                  std::to_wstring(GetTickCount64()));
-        std::filesystem::create_directories(m_path, error);
-    }
-    ~ReportFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ReportFolder(const ReportFolder&) = delete;
-    ReportFolder& operator=(const ReportFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 // Output in UTF-8 while the runner runs, the console's own code page again after.
 class Utf8Console {
 public:
@@ -93,6 +72,43 @@ public:
 private:
     UINT m_previous;
 };
+
+// A click into a console with quick-edit on selects text and stops every program that writes to it
+// until a key is pressed: off while the tests run, as the user had it again after.
+class QuickEditOff {
+public:
+    QuickEditOff()
+        : m_input(CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr)) {
+        if (m_input == INVALID_HANDLE_VALUE || !GetConsoleMode(m_input, &m_previous) ||
+            (m_previous & ENABLE_QUICK_EDIT_MODE) == 0 ||
+            !SetConsoleMode(m_input, (m_previous & ~ENABLE_QUICK_EDIT_MODE) | ENABLE_EXTENDED_FLAGS))
+            m_previous = 0;
+    }
+    ~QuickEditOff() {
+        if (m_previous != 0)
+            SetConsoleMode(m_input, m_previous | ENABLE_EXTENDED_FLAGS);
+        if (m_input != INVALID_HANDLE_VALUE)
+            CloseHandle(m_input);
+    }
+    QuickEditOff(const QuickEditOff&) = delete;
+    QuickEditOff& operator=(const QuickEditOff&) = delete;
+
+private:
+    HANDLE m_input;
+    DWORD m_previous = 0; // the mode to restore; 0: nothing was changed
+};
+
+// "A, B and C"
+std::string Names(const std::vector<std::wstring>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " and " : ", ";
+        text += runner::ToUtf8(names[i]);
+    }
+    return text;
+}
 
 // Started by a double-click, the runner has a console window of its own that closes with it. Asked
 // at start-up, before any other process (a test program, a debugger) shares the console.
@@ -158,7 +174,25 @@ int RunAll(const std::vector<std::wstring>& chosen) {
         });
     }
 
-    const ReportFolder reports;
+    const runner::ReportFolder reports;
+    const std::string temporary = runner::ToUtf8(reports.UnusedTemporaryFolder().wstring());
+    if (reports.Path().empty()) {
+        Print("There is no folder for the test programs' reports: neither the temporary folder, " +
+              temporary +
+              ", nor ProgramData takes one whose path survives the system's code page, through which the "
+              "programs write them.\n");
+        return 2;
+    }
+    if (!temporary.empty())
+        Print("The test programs' reports go to " + runner::ToUtf8(reports.Path().wstring()) +
+              ": the temporary folder, " + temporary +
+              ", takes none whose path survives the system's code page, through which the programs write "
+              "them.\n");
+    const runner::ProgramEnvironment environment = runner::WithoutGoogleTestVariables();
+    if (!environment.removed.empty())
+        Print("The test programs run without " + Names(environment.removed) +
+              " from this environment: each runs the tests that its line of the list names.\n");
+
     std::vector<runner::RunResult> results;
     const std::string count = std::to_string(runs.size());
     for (const runner::TestRun& run : runs) {
@@ -170,7 +204,7 @@ int RunAll(const std::vector<std::wstring>& chosen) {
         std::vector<std::wstring> arguments = run.arguments;
         arguments.push_back(L"--gtest_output=xml:" + xml.wstring());
         const runner::ProgramEnd end = runner::RunProgram(folder / run.program, arguments, folder, run.limit,
-                                                          GetStdHandle(STD_OUTPUT_HANDLE));
+                                                          GetStdHandle(STD_OUTPUT_HANDLE), environment.block);
         const std::optional<std::string> xmlText = ReadWholeFile(xml);
         results.push_back(runner::ResultOfRun(
             run.name, run.limit, end, xmlText ? runner::ReadGoogleTestReport(*xmlText) : std::nullopt));
@@ -218,7 +252,11 @@ int wmain(int argc, wchar_t** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     const bool ownConsole = OwnsItsConsoleAlone();
     const Utf8Console console;
-    const int status = RunAll(std::vector<std::wstring>(argv + 1, argv + argc));
+    int status = 0;
+    {
+        const QuickEditOff quickEdit;
+        status = RunAll(std::vector<std::wstring>(argv + 1, argv + argc));
+    }
     if (ownConsole)
         WaitForKey();
     return status;

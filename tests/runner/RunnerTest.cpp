@@ -11,7 +11,10 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "XmlLite.h"
 #include "platform/Platform.h"
 #include "process/Programs.h"
 #include "process/ScratchFolder.h"
@@ -20,6 +23,48 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Environment variables set for a run of the runner, over those of this process.
+using Settings = std::vector<std::pair<std::wstring, std::wstring>>;
+
+// This process's environment with the settings in place of variables of the same names.
+std::wstring EnvironmentWith(const Settings& settings) {
+    std::wstring block;
+    wchar_t* const own = GetEnvironmentStringsW();
+    for (const wchar_t* entry = own; *entry != L'\0'; entry += wcslen(entry) + 1) {
+        const std::wstring_view text(entry);
+        bool replaced = false;
+        for (const auto& [name, value] : settings)
+            replaced =
+                replaced || (text.size() > name.size() && text[name.size()] == L'=' &&
+                             CompareStringOrdinal(text.data(), static_cast<int>(name.size()), name.data(),
+                                                  static_cast<int>(name.size()), TRUE) == CSTR_EQUAL);
+        if (!replaced)
+            block.append(text).push_back(L'\0');
+    }
+    FreeEnvironmentStringsW(own);
+    for (const auto& [name, value] : settings)
+        block.append(name).append(L"=").append(value).push_back(L'\0');
+    block.push_back(L'\0');
+    return block;
+}
+
+// The exit code of a started process once it has ended, or nothing when it still ran after the
+// patience and was ended; its handles are closed either way.
+std::optional<DWORD> EndOf(PROCESS_INFORMATION& info, DWORD patience) {
+    std::optional<DWORD> exitCode;
+    if (WaitForSingleObject(info.hProcess, patience) == WAIT_OBJECT_0) {
+        DWORD code = 0;
+        GetExitCodeProcess(info.hProcess, &code);
+        exitCode = code;
+    } else {
+        TerminateProcess(info.hProcess, 1);
+        WaitForSingleObject(info.hProcess, INFINITE);
+    }
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return exitCode;
+}
 
 struct RunnerEnd {
     std::optional<DWORD> exitCode; // nothing: still running after the patience
@@ -67,10 +112,14 @@ protected:
     // The runner from the scratch folder, its input empty and its output through a file of its own
     // run: a pipe would also wait for whatever else inherited its write end, and a process of an
     // earlier run may still hold that run's file for a moment after it ended.
-    RunnerEnd Run(const std::wstring& arguments = {}) { return RunIn(m_folder.Path(), arguments); }
+    // Started without a console window: its test programs share its console, which has none.
+    RunnerEnd Run(const std::wstring& arguments = {}, const Settings& settings = {}) {
+        return RunIn(m_folder.Path(), arguments, settings);
+    }
 
     // The same, started in another current folder.
-    RunnerEnd RunIn(const fs::path& currentFolder, const std::wstring& arguments = {}) {
+    RunnerEnd RunIn(const fs::path& currentFolder, const std::wstring& arguments = {},
+                    const Settings& settings = {}) {
         const fs::path outputFile =
             m_folder.Path() / (L"runner-output-" + std::to_wstring(++m_runs) + L".txt");
         SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
@@ -87,25 +136,18 @@ protected:
         startup.hStdError = output;
         const fs::path runner = m_folder.Path() / L"pelk-tests.exe";
         std::wstring commandLine = L"\"" + runner.wstring() + L"\" " + arguments;
+        std::wstring environment = EnvironmentWith(settings);
         PROCESS_INFORMATION info{};
-        const BOOL started = CreateProcessW(runner.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                            nullptr, currentFolder.c_str(), &startup, &info);
+        const BOOL started = CreateProcessW(runner.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                            CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, environment.data(),
+                                            currentFolder.c_str(), &startup, &info);
         CloseHandle(output);
         CloseHandle(input);
         EXPECT_TRUE(started) << "error " << GetLastError();
         RunnerEnd end;
         if (!started)
             return end;
-        if (WaitForSingleObject(info.hProcess, 60000) == WAIT_OBJECT_0) {
-            DWORD code = 0;
-            GetExitCodeProcess(info.hProcess, &code);
-            end.exitCode = code;
-        } else {
-            TerminateProcess(info.hProcess, 1);
-            WaitForSingleObject(info.hProcess, INFINITE);
-        }
-        CloseHandle(info.hThread);
-        CloseHandle(info.hProcess);
+        end.exitCode = EndOf(info, 60000);
         end.output = ReadText(outputFile);
         return end;
     }
@@ -200,6 +242,124 @@ TEST_F(Runner, RunsOnlyTheNamedRunsAndPassesWhenTheyPass) {
     EXPECT_EQ(end.output.find("] fail"), std::string::npos) << end.output;
 }
 
+// A test counts as passed only where its program's report says it ran and completed: not where the
+// program only listed its tests, where the runner's environment left tests out, where a message holds
+// what looks like a test case, or where the list's first name carries a byte-order mark.
+TEST_F(Runner, CountsOnlyTestsThatRanAndCompleted) {
+    struct Case {
+        const char* name;
+        const char* list;
+        std::wstring arguments;
+        Settings environment;
+        const char* totals;
+        DWORD exitCode;
+        std::vector<const char*> output;
+    };
+    const Case cases[] = {
+        {"a listing of the tests",
+         "list\t60\trunner_fake_tests.exe\t--gtest_filter=Fail.*:Pass.*\t--gtest_list_tests\n",
+         {},
+         {},
+         "0 passed, 1 failed, 0 skipped",
+         1,
+         {"    list: program FAILED: ran none of the 3 tests its report lists\n"}},
+        {"sharding and a filter in the environment",
+         "fail\t60\trunner_fake_tests.exe\t--gtest_filter=Fail.*:Pass.One\n",
+         {},
+         {{L"GTEST_TOTAL_SHARDS", L"2"}, {L"GTEST_SHARD_INDEX", L"0"}, {L"gtest_filter", L"Pass.*"}},
+         "1 passed, 1 failed, 0 skipped",
+         1,
+         {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "gtest_filter", "    fail: Fail.Mismatch FAILED: "}},
+        {"markup in a failure message",
+         "markup\t60\trunner_fake_tests.exe\t--gtest_filter=Markup.*\n",
+         {},
+         {},
+         "0 passed, 1 failed, 0 skipped",
+         1,
+         {"    markup: Markup.InAMessage FAILED: "}},
+        {"a list that begins with a byte-order mark",
+         "\xEF\xBB\xBFpass\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.*\n",
+         L"pass",
+         {},
+         "2 passed, 0 failed, 0 skipped",
+         0,
+         {"[1/1] pass: 2 passed"}},
+    };
+    for (const Case& test : cases) {
+        WriteList(test.list);
+        const RunnerEnd end = Run(test.arguments, test.environment);
+        ASSERT_TRUE(end.exitCode.has_value()) << test.name << ": " << end.output;
+        EXPECT_EQ(*end.exitCode, test.exitCode) << test.name << ": " << end.output;
+        EXPECT_EQ(LastLine(end.output), test.totals) << test.name << ": " << end.output;
+        for (const char* text : test.output)
+            EXPECT_NE(end.output.find(text), std::string::npos) << test.name << ": " << text << "\n"
+                                                                << end.output;
+    }
+}
+
+// What keeps the text from being a well-formed XML document in UTF-8, found by the system's own
+// parser; empty when nothing does.
+std::string WellFormednessProblem(const std::string& text) {
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                            nullptr, 0) == 0)
+        return "not UTF-8";
+    return runner::XmlProblem(text);
+}
+
+// A failure message that is not UTF-8, or that holds markup, leaves the report well-formed, with the
+// message's text in it.
+TEST_F(Runner, WritesAWellFormedReportWhateverTheMessages) {
+    WriteList("messages\t60\trunner_fake_tests.exe\t--gtest_filter=Bytes.*:Markup.*\n");
+    const RunnerEnd end = Run();
+    ASSERT_TRUE(end.exitCode.has_value()) << end.output;
+    EXPECT_EQ(*end.exitCode, 1u) << end.output;
+    EXPECT_EQ(LastLine(end.output), "0 passed, 2 failed, 0 skipped") << end.output;
+
+    const std::string report = Report();
+    EXPECT_EQ(WellFormednessProblem(report), "") << report;
+    for (const char* text :
+         {"<testsuite name=\"messages\" tests=\"2\" failures=\"2\"", "a byte \xEF\xBF\xBD out of place",
+          "&lt;testcase name=\"Phantom\" status=\"run\" result=\"completed\"/&gt;"})
+        EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+}
+
+// GoogleTest opens its report through the system's code page: a temporary folder outside it must not
+// cost the results. Windows keeps no 8.3 names on some volumes, so the runner must manage without.
+TEST_F(Runner, CountsTheTestsWhereTheTemporaryFolderIsOutsideTheCodePage) {
+    WriteList("pass\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.*\n");
+    const fs::path temporary = Folder() / L"\u0414\u043C\u0438\u0442\u0440\u0438\u0439 Zo\u00EB";
+    fs::create_directory(temporary);
+    const RunnerEnd end = Run({}, {{L"TMP", temporary.wstring()}, {L"TEMP", temporary.wstring()}});
+    ASSERT_TRUE(end.exitCode.has_value()) << end.output;
+    EXPECT_EQ(*end.exitCode, 0u) << end.output;
+    EXPECT_EQ(LastLine(end.output), "2 passed, 0 failed, 0 skipped") << end.output;
+    EXPECT_TRUE(fs::is_empty(temporary)) << "the runner left its reports behind";
+}
+
+// A click into a console with quick-edit on stops every program writing to it until a key is
+// pressed: the runner turns it off for its run, and on again after.
+TEST_F(Runner, TurnsQuickEditOffWhileItRuns) {
+    WriteList("mode\t60\trunner_fake_tests.exe\t--gtest_filter=Pass.One\t--console-mode-file=during.txt\n");
+    const fs::path host = Folder() / L"runner_fake_tests.exe";
+    std::wstring commandLine = L"\"" + host.wstring() + L"\" --quick-edit-console=after.txt";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(CreateProcessW(host.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                               nullptr, Folder().c_str(), &startup, &info))
+        << "error " << GetLastError();
+    const std::optional<DWORD> code = EndOf(info, 60000);
+    ASSERT_TRUE(code.has_value());
+    ASSERT_EQ(*code, 0u);
+
+    const std::string during = ReadText(Folder() / L"during.txt");
+    const std::string after = ReadText(Folder() / L"after.txt");
+    ASSERT_FALSE(during.empty());
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(std::stoul(during) & ENABLE_QUICK_EDIT_MODE, 0u) << during;
+    EXPECT_NE(std::stoul(after) & ENABLE_QUICK_EDIT_MODE, 0u) << after;
+}
+
 // The text of the console this process is attached to.
 std::wstring ConsoleText() {
     const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
@@ -265,21 +425,15 @@ TEST_F(Runner, InAConsoleOfItsOwnWaitsForAKeyBeforeItEnds) {
         PressKeyInConsole(L'x');
     FreeConsole();
 
-    const bool ended = WaitForSingleObject(info.hProcess, 10000) == WAIT_OBJECT_0;
-    DWORD code = 1;
-    GetExitCodeProcess(info.hProcess, &code);
-    if (!ended)
-        TerminateProcess(info.hProcess, 1);
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
+    const std::optional<DWORD> code = EndOf(info, 10000);
 
     ASSERT_TRUE(reported) << "no report";
     ASSERT_TRUE(attached) << "error " << GetLastError();
     ASSERT_TRUE(prompted) << std::string(text.begin(), text.end());
     EXPECT_NE(text.find(L"2 passed, 0 failed, 0 skipped"), std::wstring::npos);
     EXPECT_TRUE(waitingAtThePrompt);
-    EXPECT_TRUE(ended) << "a key did not end it";
-    EXPECT_EQ(code, 0u);
+    ASSERT_TRUE(code.has_value()) << "a key did not end it";
+    EXPECT_EQ(*code, 0u);
 }
 
 // Where the runner's folder takes no report (here a folder stands where the report would go), the

@@ -32,6 +32,9 @@ std::chrono::seconds ParseLimit(const std::wstring& field, const std::string& wh
 } // namespace
 
 std::vector<TestRun> ParseTestList(std::wstring_view text) {
+    // Notepad, among others, begins a UTF-8 file with a byte-order mark.
+    if (text.starts_with(L'\uFEFF'))
+        text.remove_prefix(1);
     std::vector<TestRun> runs;
     unsigned lineNumber = 0;
     while (!text.empty()) {

@@ -1,74 +1,37 @@
-// Reads the test cases out of a GoogleTest XML report. The report's shape is fixed (testsuites,
-// testsuite, testcase with failure or skipped inside), so a scan for those elements is enough.
+// Reads the test cases out of a GoogleTest XML report with the system's XML parser.
 #include "TestResults.h"
 
 #include <map>
 
 #include "Text.h"
+#include "XmlLite.h"
 
 namespace runner {
 namespace {
 
-using Attributes = std::map<std::string, std::string, std::less<>>;
+using Attributes = std::map<std::wstring, std::wstring, std::less<>>;
 
-// The attributes of the start tag that begins at text[0] ('<'), and the tag's length; nothing
-// when the tag does not end.
-struct StartTag {
+// The attributes of the element the reader stands on; it stays there.
+Attributes ReadAttributes(IXmlReader& reader) {
     Attributes attributes;
-    size_t length = 0;
-    bool empty = false; // "<name ... />"
-};
+    for (HRESULT at = reader.MoveToFirstAttribute(); at == S_OK; at = reader.MoveToNextAttribute()) {
+        const wchar_t* name = nullptr;
+        const wchar_t* value = nullptr;
+        if (SUCCEEDED(reader.GetLocalName(&name, nullptr)) && SUCCEEDED(reader.GetValue(&value, nullptr)))
+            attributes[name] = value;
+    }
+    reader.MoveToElement();
+    return attributes;
+}
+
+std::string Attribute(const Attributes& attributes, std::wstring_view name) {
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? std::string{} : ToUtf8(found->second);
+}
+
+std::wstring_view OrEmpty(const wchar_t* text) { return text != nullptr ? text : L""; }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::optional<StartTag> ReadStartTag(std::string_view text) {
-    StartTag tag;
-    size_t at = 1;
-    while (at < text.size() && !IsSpace(text[at]) && text[at] != '>' && text[at] != '/')
-        ++at;
-    for (;;) {
-        while (at < text.size() && IsSpace(text[at]))
-            ++at;
-        if (at >= text.size())
-            return std::nullopt;
-        if (text[at] == '>' || text.substr(at, 2) == "/>") {
-            tag.empty = text[at] == '/';
-            tag.length = at + (tag.empty ? 2 : 1);
-            return tag;
-        }
-        const size_t equals = text.find('=', at);
-        if (equals == std::string_view::npos || equals + 1 >= text.size())
-            return std::nullopt;
-        const char quote = text[equals + 1];
-        const size_t close = text.find(quote, equals + 2);
-        if ((quote != '"' && quote != '\'') || close == std::string_view::npos)
-            return std::nullopt;
-        std::string_view name = text.substr(at, equals - at);
-        while (!name.empty() && IsSpace(name.back()))
-            name.remove_suffix(1);
-        tag.attributes[std::string(name)] = UnescapeXml(text.substr(equals + 2, close - equals - 2));
-        at = close + 1;
-    }
-}
-
-std::string Attribute(const Attributes& attributes, std::string_view name) {
-    const auto found = attributes.find(name);
-    return found == attributes.end() ? std::string{} : found->second;
-}
-
-// The message attribute of the first element of this name inside a test case's content.
-std::optional<std::string> ElementMessage(std::string_view content, std::string_view element) {
-    const std::string open = "<" + std::string(element);
-    for (size_t at = content.find(open); at != std::string_view::npos; at = content.find(open, at + 1)) {
-        const size_t after = at + open.size();
-        if (after < content.size() && !IsSpace(content[after]) && content[after] != '>' &&
-            content[after] != '/')
-            continue;
-        const std::optional<StartTag> tag = ReadStartTag(content.substr(at));
-        return tag ? Attribute(tag->attributes, "message") : std::string{};
-    }
-    return std::nullopt;
-}
 
 // A message on one line, without the source location that GoogleTest puts first when the message
 // has more to say, and cut short when it runs long.
@@ -94,48 +57,123 @@ std::string OneLine(std::string_view message, bool withLocation) {
     return line;
 }
 
+// The outcome of a test case whose element has ended; false when the report does not say that the
+// test ran, as a listing of the tests does not.
+bool Conclude(TestCase& test, const Attributes& attributes) {
+    const std::string status = Attribute(attributes, L"status");
+    const std::string result = Attribute(attributes, L"result");
+    if (!test.failures.empty()) {
+        test.outcome = Outcome::Failed;
+        test.reason = OneLine(test.failures.front().summary, true);
+    } else if (!test.skips.empty()) {
+        // The text keeps the line break after the location, which some parsers lose in the attribute.
+        const Message& skip = test.skips.front();
+        test.outcome = Outcome::Skipped;
+        test.reason = OneLine(skip.text.empty() ? skip.summary : skip.text, false);
+    } else if (status == "notrun") {
+        test.outcome = Outcome::Skipped;
+        test.reason = "disabled";
+    } else if (status == "run" && result == "skipped") {
+        test.outcome = Outcome::Skipped;
+    } else if (status == "run" && result == "completed") {
+        test.outcome = Outcome::Passed;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Gathers the test cases from the report's elements as the parser meets them.
+class TestCaseCollector {
+public:
+    void Start(std::wstring_view element, const Attributes& attributes) {
+        if (element == L"testcase" && !m_test) {
+            m_test.emplace();
+            m_test->suite = Attribute(attributes, L"classname");
+            m_test->name = Attribute(attributes, L"name");
+            m_test->seconds = Attribute(attributes, L"time");
+            m_testAttributes = attributes;
+        } else if (m_test && (element == L"failure" || element == L"skipped")) {
+            auto& messages = element == L"failure" ? m_test->failures : m_test->skips;
+            messages.push_back(Message{Attribute(attributes, L"message"), {}});
+            m_message = &messages.back();
+        } else if (m_test && element == L"property") {
+            m_test->properties.emplace_back(Attribute(attributes, L"name"), Attribute(attributes, L"value"));
+        }
+    }
+
+    void Text(std::wstring_view text) {
+        if (m_message != nullptr)
+            m_message->text += ToUtf8(text);
+    }
+
+    void End(std::wstring_view element) {
+        m_message = nullptr;
+        if (element != L"testcase" || !m_test)
+            return;
+        if (Conclude(*m_test, m_testAttributes))
+            m_report.cases.push_back(std::move(*m_test));
+        else
+            ++m_report.withoutResult;
+        m_test.reset();
+    }
+
+    // Nothing while a test case is still open.
+    std::optional<GoogleTestReport> Report() const {
+        return m_test ? std::nullopt : std::optional<GoogleTestReport>{m_report};
+    }
+
+private:
+    GoogleTestReport m_report;
+    std::optional<TestCase> m_test;
+    Attributes m_testAttributes;
+    Message* m_message = nullptr; // the failure or skip being read inside the test case
+};
+
 } // namespace
 
-std::optional<std::vector<TestCase>> ReadGoogleTestReport(std::string_view xml) {
-    if (xml.find("<testsuites") == std::string_view::npos ||
-        xml.find("</testsuites>") == std::string_view::npos)
+std::optional<GoogleTestReport> ReadGoogleTestReport(std::string_view xml) {
+    // GoogleTest copies the bytes of a message as they come; those that are not UTF-8 become U+FFFD
+    // here, so that one such message does not cost the whole report.
+    const ComPtr<IXmlReader> reader = XmlReaderOf(ToUtf8(FromUtf8(xml)));
+    if (!reader)
         return std::nullopt;
-    std::vector<TestCase> cases;
-    constexpr std::string_view kOpen = "<testcase";
-    constexpr std::string_view kClose = "</testcase>";
-    for (size_t at = xml.find(kOpen); at != std::string_view::npos; at = xml.find(kOpen, at + 1)) {
-        const std::optional<StartTag> tag = ReadStartTag(xml.substr(at));
-        if (!tag)
-            return std::nullopt;
-        std::string_view content;
-        if (!tag->empty) {
-            const size_t close = xml.find(kClose, at + tag->length);
-            if (close == std::string_view::npos)
-                return std::nullopt;
-            content = xml.substr(at + tag->length, close - at - tag->length);
-        }
 
-        TestCase test{Attribute(tag->attributes, "classname"),
-                      Attribute(tag->attributes, "name"),
-                      Attribute(tag->attributes, "time"),
-                      Outcome::Passed,
-                      {},
-                      std::string(content)};
-        if (const auto failure = ElementMessage(content, "failure")) {
-            test.outcome = Outcome::Failed;
-            test.reason = OneLine(*failure, true);
-        } else if (const auto skipped = ElementMessage(content, "skipped")) {
-            test.outcome = Outcome::Skipped;
-            test.reason = OneLine(*skipped, false);
-        } else if (Attribute(tag->attributes, "result") == "skipped") {
-            test.outcome = Outcome::Skipped;
-        } else if (Attribute(tag->attributes, "status") == "notrun") {
-            test.outcome = Outcome::Skipped;
-            test.reason = "disabled";
+    TestCaseCollector collector;
+    bool rootSeen = false;
+    XmlNodeType node = XmlNodeType_None;
+    HRESULT read = S_OK;
+    while ((read = reader->Read(&node)) == S_OK) {
+        const wchar_t* text = nullptr;
+        switch (node) {
+        case XmlNodeType_Element: {
+            reader->GetLocalName(&text, nullptr);
+            const std::wstring element(OrEmpty(text));
+            if (!rootSeen && element != L"testsuites")
+                return std::nullopt;
+            rootSeen = true;
+            const bool empty = reader->IsEmptyElement() != FALSE;
+            collector.Start(element, ReadAttributes(*reader.Get()));
+            if (empty)
+                collector.End(element);
+            break;
         }
-        cases.push_back(std::move(test));
+        case XmlNodeType_EndElement:
+            reader->GetLocalName(&text, nullptr);
+            collector.End(OrEmpty(text));
+            break;
+        case XmlNodeType_Text:
+        case XmlNodeType_CDATA:
+            reader->GetValue(&text, nullptr);
+            collector.Text(OrEmpty(text));
+            break;
+        default:
+            break;
+        }
     }
-    return cases;
+    if (read != S_FALSE || !rootSeen)
+        return std::nullopt;
+    return collector.Report();
 }
 
 } // namespace runner
