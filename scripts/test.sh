@@ -23,23 +23,31 @@ mkdir -p "$logs"
 jobs=()
 failed=()
 
-# group NAME COMMAND...: runs a group of tests, in the background unless PELK_TEST_SERIAL is set.
+# group NAME COMMAND...: runs a group of tests, in the background unless PELK_TEST_SERIAL is set, and
+# notes its exit status and how long it took.
 group() {
     local name=$1
     shift
     if [ -n "${PELK_TEST_SERIAL:-}" ]; then
-        "$@" >"$logs/$name.log" 2>&1 && echo 0 >"$logs/$name.status" || echo $? >"$logs/$name.status"
+        timed_group "$name" "$@"
     else
-        ("$@" >"$logs/$name.log" 2>&1 && echo 0 >"$logs/$name.status" || echo $? >"$logs/$name.status") &
+        timed_group "$name" "$@" &
         jobs+=($!)
     fi
+}
+
+timed_group() {
+    local name=$1 started=$SECONDS
+    shift
+    "$@" >"$logs/$name.log" 2>&1 && echo 0 >"$logs/$name.status" || echo $? >"$logs/$name.status"
+    echo $((SECONDS - started)) >"$logs/$name.seconds"
 }
 
 # report NAME...: shows each group's output and notes the groups that failed.
 report() {
     local name
     for name in "$@"; do
-        echo "=== $name"
+        echo "=== $name ($(cat "$logs/$name.seconds" 2>/dev/null || echo '?') s)"
         cat "$logs/$name.log"
         if [ "$(cat "$logs/$name.status" 2>/dev/null || echo 1)" != 0 ]; then
             failed+=("$name")
