@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "PaintDC.h"
+#include "ResourceModule.h"
 #include "StandardIds.h"
 #include "Trace.h"
 #include "WinApp.h"
+#include "WinThread.h"
 #include "detail/ActivationContext.h"
 #include "detail/HelpContexts.h"
 #include "detail/Owner.h"

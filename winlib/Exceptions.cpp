@@ -3,10 +3,11 @@
 #include <iterator>
 #include <new>
 
+#include "MessageBox.h"
+#include "ResourceModule.h"
 #include "StandardIds.h"
 #include "Strings.h"
 #include "Trace.h"
-#include "WinApp.h"
 #include "detail/MemoryReport.h"
 
 namespace winlib::detail {

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "Exceptions.h"
+#include "ResourceModule.h"
 #include "StandardIds.h"
 #include "Strings.h"
 #include "Trace.h"
@@ -18,16 +19,12 @@
 namespace {
 
 CWinApp* currentApp = nullptr;
-HINSTANCE resourceModule = nullptr;
 
 constexpr int kStartUpFailedExitCode = 1;
 
 } // namespace
 
 CWinApp* AfxGetApp() { return currentApp; }
-CWinThread* AfxGetThread() { return currentApp; }
-CWnd* AfxGetMainWnd() { return currentApp != nullptr ? currentApp->m_pMainWnd : nullptr; }
-HINSTANCE AfxGetResourceHandle() { return resourceModule; }
 
 // ---- lifetime -----------------------------------------------------------------------------------
 
@@ -48,7 +45,7 @@ BOOL CWinApp::InitModule(HINSTANCE instance, LPWSTR commandLine, int showCommand
     m_hInstance = instance;
     m_lpCmdLine = commandLine;
     m_nCmdShow = showCommand;
-    resourceModule = instance;
+    AfxSetResourceHandle(instance);
 
     const std::wstring path = winlib::detail::ModulePath(instance);
     const auto names = winlib::DeriveModuleNames(path, m_eHelpType == afxHTMLHelp ? L".CHM" : L".HLP");
@@ -69,13 +66,13 @@ BOOL CWinApp::InitApplication() { return TRUE; }
 BOOL CWinApp::InitInstance() {
     m_hLanguageLibrary = winlib::detail::LoadLanguageLibrary(m_hInstance);
     if (m_hLanguageLibrary != nullptr)
-        resourceModule = m_hLanguageLibrary;
+        AfxSetResourceHandle(m_hLanguageLibrary);
     return TRUE;
 }
 
 int CWinApp::ExitInstance() {
     if (m_hLanguageLibrary != nullptr) {
-        resourceModule = m_hInstance;
+        AfxSetResourceHandle(m_hInstance);
         FreeLibrary(m_hLanguageLibrary);
         m_hLanguageLibrary = nullptr;
     }
