@@ -30,8 +30,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    INT_PTR RunModal();
     bool CreateHidden(const DLGTEMPLATE* dialogTemplate, HWND owner);
     void RunModalLoop();
+    void NoteIfShown();
     void CentreIfPlacedByTemplate(const RECT& rectBefore, bool visibleBefore);
 
     UINT m_nIDTemplate;
@@ -39,4 +41,6 @@ private:
     std::span<const unsigned char> m_template; // the template of the running dialog
     INT_PTR m_nModalResult = -1;
     bool m_continueModal = false;
+    bool m_shown = false;          // the running dialog's window has been visible
+    bool m_outOfMemory = false;    // memory ran out in the run itself
 };

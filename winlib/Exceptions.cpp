@@ -29,6 +29,18 @@ int ReportOutOfMemory() noexcept {
     }
 }
 
+bool HandlingMemoryError() noexcept {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (const CMemoryException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace winlib::detail
 
 bool CException::GetErrorMessage(std::wstring&) const { return false; }

@@ -61,6 +61,7 @@ CWinApp* AfxGetApp();
 // pelk's dialogs hold only system controls, so there is no ActiveX site for this to install.
 inline void AfxEnableControlContainer() {}
 
-// The platform's start-up function: runs the application object from start to exit code, which is 0
-// on every way out but one: 1 when an error escaped the start-up.
+// The platform's start-up function: runs the application object from start to exit code. That is 0
+// once the main window has been shown, whatever ended it, and 1 when start-up failed: an error
+// escaped it, InitApplication refused, or the main window's modal run ended before it was ever shown.
 int AfxWinMain(HINSTANCE instance, LPWSTR commandLine, int showCommand);
