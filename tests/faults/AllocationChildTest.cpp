@@ -1,7 +1,7 @@
 // pelk as a process of its own, with the k-th allocation of the whole run failing, driven from
 // start-up through "+" and the About box to each way of ending: the process ends with exit code 0 once
-// its main dialog was up, and with 1 after the memory message when start-up itself failed; it tells of
-// nothing but exhausted memory, and computes right once the fault is gone.
+// its main dialog was up, and with 1 after the memory message when the failure kept the main dialog
+// from being made; it tells of nothing but exhausted memory, and computes right once the fault is gone.
 //
 // Every STRIDE-th failure point is tried, starting at a different point for each ending, so that
 // together they cover STRIDE times as many; PELK_FAULT_STRIDE=1 tries every one.
@@ -32,7 +32,6 @@ const wchar_t* const kBoxCaption = L"pelk_allocation_child";
 // A box of a start-up that failed before the name was derived has the system's caption.
 const wchar_t* const kUnnamedBoxCaption = L"Error";
 constexpr DWORD kStartUpFailedExitCode = 1;
-constexpr std::size_t kRunAllocationsBeforeHook = 2;
 const wchar_t* const kDialogCaption = L"pelk";
 
 std::size_t Stride() {
@@ -192,7 +191,7 @@ TEST_P(AllocationChild, EveryWayOutEndsWithItsExitCode) {
     ASSERT_TRUE(clean.boxes.empty());
     ASSERT_EQ(clean.sums, std::vector<std::wstring>{L"42"});
     ASSERT_TRUE(clean.aboutShown);
-    ASSERT_GT(clean.allocationsBeforeHook, kRunAllocationsBeforeHook) << "the main dialog's run was not seen";
+    ASSERT_GT(clean.allocationsBeforeHook, 0u) << "the main dialog's run was not seen";
 
     const std::size_t stride = Stride();
     const std::size_t first = 1 + RowOf(ending) % stride;
@@ -203,19 +202,14 @@ TEST_P(AllocationChild, EveryWayOutEndsWithItsExitCode) {
                          (lasting ? " and all after it failing" : " failing"));
             const ChildRun run = RunChild(ending, k, lasting);
             ASSERT_TRUE(run.exitCode.has_value()) << "the child hung";
-            // Before the main dialog's run, start-up itself fails: it tells of it and says so in the
-            // exit code. Once the run has begun, a run that fails shows nothing and ends with 0; it makes
-            // room for its window before it installs its creation hook, so the last two allocations
-            // before the hook may be either.
-            const bool startUpFailed = *run.exitCode == kStartUpFailedExitCode;
-            if (k + kRunAllocationsBeforeHook <= clean.allocationsBeforeHook) {
-                EXPECT_TRUE(startUpFailed) << "a failed start-up ended as a success";
-            }
-            if (startUpFailed) {
-                EXPECT_FALSE(run.dialogShown);
+            // Every allocation up to the main dialog's creation hook (the room for its window
+            // included) keeps the dialog from being made: the child tells of it and ends as a failed
+            // start-up. Past the hook the dialog comes up, and every way out ends with 0.
+            const bool beforeTheDialog = k <= clean.allocationsBeforeHook;
+            EXPECT_EQ(*run.exitCode, beforeTheDialog ? kStartUpFailedExitCode : 0u);
+            EXPECT_EQ(run.dialogShown, !beforeTheDialog);
+            if (beforeTheDialog) {
                 EXPECT_EQ(run.boxes, std::vector<std::wstring>{kOutOfMemory});
-            } else {
-                EXPECT_EQ(*run.exitCode, 0u) << "the child ended abnormally";
             }
             EXPECT_TRUE(run.reported) << "the child wrote no report";
             EXPECT_TRUE(run.fired) << "the run made fewer allocations than before";
