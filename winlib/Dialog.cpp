@@ -307,15 +307,20 @@ void CDialog::OnPaint() {
     Default();
 }
 
+DWORD CDialog::OwnHelpContext() const {
+    return m_nIDHelp != 0 ? winlib::detail::kResourceContextBase + m_nIDHelp : 0;
+}
+
 LRESULT CDialog::OnCommandHelp(WPARAM, LPARAM lParam) {
-    DWORD_PTR context = static_cast<DWORD_PTR>(lParam);
-    if (context == 0 && m_nIDHelp != 0)
-        context = winlib::detail::kResourceContextBase + m_nIDHelp;
+    const DWORD_PTR context = lParam != 0 ? static_cast<DWORD_PTR>(lParam) : OwnHelpContext();
     if (context == 0)
         return 0;
     AfxGetApp()->WinHelp(context);
     return 1;
 }
+
+// Every point of the dialog has the dialog's own context.
+LRESULT CDialog::OnHelpHitTest(WPARAM, LPARAM) { return OwnHelpContext(); }
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, &CDialog::OnOK)
@@ -323,4 +328,5 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
     ON_WM_PAINT()
     ON_MESSAGE(winlib::detail::kCommandHelpMessage, &CDialog::OnCommandHelp)
+    ON_MESSAGE(winlib::detail::kHelpHitTestMessage, &CDialog::OnHelpHitTest)
 END_MESSAGE_MAP()

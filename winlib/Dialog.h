@@ -26,6 +26,7 @@ protected:
     void OnPaint();
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -35,6 +36,7 @@ private:
     void RunModalLoop();
     void NoteIfShown();
     void CentreIfPlacedByTemplate(const RECT& rectBefore, bool visibleBefore);
+    DWORD OwnHelpContext() const;
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
