@@ -43,6 +43,6 @@ private:
     std::span<const unsigned char> m_template; // the template of the running dialog
     INT_PTR m_nModalResult = -1;
     bool m_continueModal = false;
-    bool m_shown = false;          // the running dialog's window has been visible
-    bool m_outOfMemory = false;    // memory ran out in the run itself
+    bool m_shown = false;       // the running dialog's window has been visible
+    bool m_outOfMemory = false; // memory ran out in the run itself
 };
