@@ -1,16 +1,17 @@
 #include "DataExchange.h"
 
 #include "Exceptions.h"
+#include "MessageBox.h"
 #include "StandardIds.h"
 #include "Strings.h"
 #include "Trace.h"
-#include "WinApp.h"
 #include "Wnd.h"
 #include "detail/ThreadState.h"
 #include "rules/FormatString.h"
 #include "rules/IntegerText.h"
 
 #include <iterator>
+#include <new>
 
 namespace {
 

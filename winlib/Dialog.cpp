@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "PaintDC.h"
+#include "ResourceModule.h"
 #include "StandardIds.h"
 #include "Trace.h"
 #include "WinApp.h"
+#include "WinThread.h"
 #include "detail/ActivationContext.h"
 #include "detail/HelpContexts.h"
+#include "detail/MemoryReport.h"
 #include "detail/Owner.h"
 #include "detail/SystemCalls.h"
 #include "detail/ThreadState.h"
@@ -105,14 +108,27 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 // ---- the modal run ------------------------------------------------------------------------------
 
 INT_PTR CDialog::DoModal() {
+    const bool mainWindow = AfxGetMainWnd() == this;
+    m_shown = false;
+    m_outOfMemory = false;
+    const INT_PTR result = RunModal();
+    ForgetAsMainWindow(this);
+    // Start-up learns from this whether the application's main window was ever seen.
+    if (mainWindow)
+        winlib::detail::CurrentThreadState().mainWindowNeverShown = !m_shown;
+    // The box comes once the run has let go of its memory and its window.
+    if (m_outOfMemory)
+        winlib::detail::ReportOutOfMemory();
+    return result;
+}
+
+INT_PTR CDialog::RunModal() {
     const HINSTANCE module = AfxGetResourceHandle();
     const HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(m_nIDTemplate), RT_DIALOG);
     const HGLOBAL loaded = resource != nullptr ? LoadResource(module, resource) : nullptr;
     const auto* bytes = loaded != nullptr ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
-    if (bytes == nullptr) {
-        ForgetAsMainWindow(this);
+    if (bytes == nullptr)
         return -1;
-    }
 
     CWnd* mainWindow = AfxGetMainWnd();
     const HWND start = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd
@@ -126,13 +142,18 @@ INT_PTR CDialog::DoModal() {
 
     m_template = {bytes, SizeofResource(module, resource)};
     m_nModalResult = -1;
+    // Handlers' errors stop in the window procedure; what arrives here failed the run itself.
     try {
-        if (CreateHidden(reinterpret_cast<const DLGTEMPLATE*>(bytes), owner) && m_continueModal)
-            RunModalLoop();
+        if (CreateHidden(reinterpret_cast<const DLGTEMPLATE*>(bytes), owner)) {
+            NoteIfShown();
+            if (m_continueModal)
+                RunModalLoop();
+        }
     } catch (...) {
-        // Handlers' errors stop in the window procedure; what arrives here failed the run itself.
         m_nModalResult = -1;
+        m_outOfMemory = winlib::detail::HandlingMemoryError();
     }
+    NoteIfShown();
 
     // A window destroyed under the loop leaves no window active; the owner takes the activation back
     // as it does from a dialog that ends while active.
@@ -145,9 +166,13 @@ INT_PTR CDialog::DoModal() {
     if (owner != nullptr && wasActive)
         SetActiveWindow(owner);
     DestroyWindow();
-    ForgetAsMainWindow(this);
     m_template = {};
     return m_nModalResult;
+}
+
+void CDialog::NoteIfShown() {
+    if (m_hWnd != nullptr && IsWindowVisible(m_hWnd))
+        m_shown = true;
 }
 
 bool CDialog::CreateHidden(const DLGTEMPLATE* dialogTemplate, HWND owner) {
@@ -171,6 +196,7 @@ void CDialog::RunModalLoop() {
     const auto show = [&] {
         ShowWindow(m_hWnd, SW_SHOWNORMAL);
         UpdateWindow(m_hWnd);
+        NoteIfShown();
         showPending = false;
     };
 
@@ -281,15 +307,20 @@ void CDialog::OnPaint() {
     Default();
 }
 
+DWORD CDialog::OwnHelpContext() const {
+    return m_nIDHelp != 0 ? winlib::detail::kResourceContextBase + m_nIDHelp : 0;
+}
+
 LRESULT CDialog::OnCommandHelp(WPARAM, LPARAM lParam) {
-    DWORD_PTR context = static_cast<DWORD_PTR>(lParam);
-    if (context == 0 && m_nIDHelp != 0)
-        context = winlib::detail::kResourceContextBase + m_nIDHelp;
+    const DWORD_PTR context = lParam != 0 ? static_cast<DWORD_PTR>(lParam) : OwnHelpContext();
     if (context == 0)
         return 0;
     AfxGetApp()->WinHelp(context);
     return 1;
 }
+
+// Every point of the dialog has the dialog's own context.
+LRESULT CDialog::OnHelpHitTest(WPARAM, LPARAM) { return OwnHelpContext(); }
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, &CDialog::OnOK)
@@ -297,4 +328,5 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
     ON_WM_PAINT()
     ON_MESSAGE(winlib::detail::kCommandHelpMessage, &CDialog::OnCommandHelp)
+    ON_MESSAGE(winlib::detail::kHelpHitTestMessage, &CDialog::OnHelpHitTest)
 END_MESSAGE_MAP()

@@ -26,17 +26,23 @@ protected:
     void OnPaint();
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    INT_PTR RunModal();
     bool CreateHidden(const DLGTEMPLATE* dialogTemplate, HWND owner);
     void RunModalLoop();
+    void NoteIfShown();
     void CentreIfPlacedByTemplate(const RECT& rectBefore, bool visibleBefore);
+    DWORD OwnHelpContext() const;
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
     std::span<const unsigned char> m_template; // the template of the running dialog
     INT_PTR m_nModalResult = -1;
     bool m_continueModal = false;
+    bool m_shown = false;       // the running dialog's window has been visible
+    bool m_outOfMemory = false; // memory ran out in the run itself
 };

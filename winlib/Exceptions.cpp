@@ -3,10 +3,11 @@
 #include <iterator>
 #include <new>
 
+#include "MessageBox.h"
+#include "ResourceModule.h"
 #include "StandardIds.h"
 #include "Strings.h"
 #include "Trace.h"
-#include "WinApp.h"
 #include "detail/MemoryReport.h"
 
 namespace winlib::detail {
@@ -25,6 +26,18 @@ int ReportOutOfMemory() noexcept {
     } catch (...) {
         Trace(L"The memory message could not be shown.\n");
         return 0;
+    }
+}
+
+bool HandlingMemoryError() noexcept {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (const CMemoryException&) {
+        return true;
+    } catch (...) {
+        return false;
     }
 }
 

@@ -1,10 +1,11 @@
 // The help command: finding the help context of the window the user works in, and calling the viewer.
 #include <string>
 
+#include "MessageBox.h"
 #include "StandardIds.h"
-#include "Strings.h"
 #include "Trace.h"
 #include "WinApp.h"
+#include "WinThread.h"
 #include "Wnd.h"
 #include "detail/HelpContexts.h"
 #include "detail/HelpLibrary.h"

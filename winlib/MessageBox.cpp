@@ -1,8 +1,11 @@
 // Message boxes: every box of the program goes through the application object's DoMessageBox.
+#include "MessageBox.h"
+
 #include <string>
 
 #include "Strings.h"
 #include "WinApp.h"
+#include "WinThread.h"
 #include "Wnd.h"
 #include "detail/ActivationContext.h"
 #include "detail/HelpContexts.h"

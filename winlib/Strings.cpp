@@ -1,6 +1,6 @@
 #include "Strings.h"
 
-#include "WinApp.h"
+#include "ResourceModule.h"
 
 namespace winlib {
 

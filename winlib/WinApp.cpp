@@ -2,9 +2,7 @@
 // the program's path.
 #include "WinApp.h"
 
-#include <new>
-
-#include "Exceptions.h"
+#include "ResourceModule.h"
 #include "StandardIds.h"
 #include "Strings.h"
 #include "Trace.h"
@@ -13,21 +11,18 @@
 #include "detail/LanguageLibrary.h"
 #include "detail/MemoryReport.h"
 #include "detail/ModulePath.h"
+#include "detail/ThreadState.h"
 #include "rules/ModuleNames.h"
 
 namespace {
 
 CWinApp* currentApp = nullptr;
-HINSTANCE resourceModule = nullptr;
 
 constexpr int kStartUpFailedExitCode = 1;
 
 } // namespace
 
 CWinApp* AfxGetApp() { return currentApp; }
-CWinThread* AfxGetThread() { return currentApp; }
-CWnd* AfxGetMainWnd() { return currentApp != nullptr ? currentApp->m_pMainWnd : nullptr; }
-HINSTANCE AfxGetResourceHandle() { return resourceModule; }
 
 // ---- lifetime -----------------------------------------------------------------------------------
 
@@ -48,7 +43,7 @@ BOOL CWinApp::InitModule(HINSTANCE instance, LPWSTR commandLine, int showCommand
     m_hInstance = instance;
     m_lpCmdLine = commandLine;
     m_nCmdShow = showCommand;
-    resourceModule = instance;
+    AfxSetResourceHandle(instance);
 
     const std::wstring path = winlib::detail::ModulePath(instance);
     const auto names = winlib::DeriveModuleNames(path, m_eHelpType == afxHTMLHelp ? L".CHM" : L".HLP");
@@ -69,13 +64,13 @@ BOOL CWinApp::InitApplication() { return TRUE; }
 BOOL CWinApp::InitInstance() {
     m_hLanguageLibrary = winlib::detail::LoadLanguageLibrary(m_hInstance);
     if (m_hLanguageLibrary != nullptr)
-        resourceModule = m_hLanguageLibrary;
+        AfxSetResourceHandle(m_hLanguageLibrary);
     return TRUE;
 }
 
 int CWinApp::ExitInstance() {
     if (m_hLanguageLibrary != nullptr) {
-        resourceModule = m_hInstance;
+        AfxSetResourceHandle(m_hInstance);
         FreeLibrary(m_hLanguageLibrary);
         m_hLanguageLibrary = nullptr;
     }
@@ -93,35 +88,48 @@ END_MESSAGE_MAP()
 
 // ---- start-up ---------------------------------------------------------------------------------
 
+namespace {
+
+enum class StartUp { Ran, Refused, OutOfMemory, Failed };
+
+// The dialog application does all its work inside InitInstance, whatever it answers; there is no
+// message loop after it.
+StartUp RunStartUp(CWinApp& app, HINSTANCE instance, LPWSTR commandLine, int showCommand) {
+    try {
+        if (!app.InitModule(instance, commandLine, showCommand) || !app.InitApplication())
+            return StartUp::Refused;
+        app.InitInstance();
+        return StartUp::Ran;
+    } catch (...) {
+        return winlib::detail::HandlingMemoryError() ? StartUp::OutOfMemory : StartUp::Failed;
+    }
+}
+
+} // namespace
+
 int AfxWinMain(HINSTANCE instance, LPWSTR commandLine, int showCommand) {
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return 0;
-    enum class StartUp { Ran, OutOfMemory, Failed } startUp = StartUp::Ran;
-    try {
-        if (!app->InitModule(instance, commandLine, showCommand) || !app->InitApplication())
-            return 0;
-        app->InitInstance();
-    } catch (const std::bad_alloc&) {
-        startUp = StartUp::OutOfMemory;
-    } catch (const CMemoryException&) {
-        startUp = StartUp::OutOfMemory;
-    } catch (...) {
-        startUp = StartUp::Failed;
-    }
-    if (startUp != StartUp::Ran) {
-        // The main window was a local of InitInstance and went with it. Nothing but exhausted memory
+    const StartUp startUp = RunStartUp(*app, instance, commandLine, showCommand);
+    bool succeeded = startUp == StartUp::Ran;
+    if (succeeded) {
+        if (app->m_pMainWnd != nullptr)
+            app->m_pMainWnd->DestroyWindow();
+        // A main window that nobody ever saw is a start-up that failed, whatever ended its run.
+        if (winlib::detail::CurrentThreadState().mainWindowNeverShown) {
+            winlib::Trace(L"Start-up failed: the main window was never shown.\n");
+            succeeded = false;
+        }
+    } else {
+        // A main window that was a local of InitInstance went with it. Nothing but exhausted memory
         // has a message of its own, and the box is shown only once the error's memory is free again.
         app->m_pMainWnd = nullptr;
         if (startUp == StartUp::OutOfMemory)
             winlib::detail::ReportOutOfMemory();
-        else
+        else if (startUp == StartUp::Failed)
             winlib::Trace(L"Start-up failed with an error that was not reported.\n");
-        app->ExitInstance();
-        return kStartUpFailedExitCode;
     }
-    // The dialog application does all its work inside InitInstance; there is no message loop after it.
-    if (app->m_pMainWnd != nullptr)
-        app->m_pMainWnd->DestroyWindow();
-    return app->ExitInstance();
+    const int exitCode = app->ExitInstance();
+    return succeeded ? exitCode : kStartUpFailedExitCode;
 }

@@ -6,18 +6,11 @@
 
 #include <string>
 
-#include "CmdTarget.h"
+#include "MessageMap.h"
+#include "ResourceModule.h"
+#include "WinThread.h"
 
 class CException;
-class CWnd;
-
-// The module that resources are loaded from: the program, or its language library.
-HINSTANCE AfxGetResourceHandle();
-
-class CWinThread : public CCmdTarget {
-public:
-    CWnd* m_pMainWnd = nullptr;
-};
 
 enum AFX_HELP_TYPE { afxWinHelp = 0, afxHTMLHelp = 1 };
 
@@ -64,16 +57,11 @@ private:
 };
 
 CWinApp* AfxGetApp();
-CWinThread* AfxGetThread();
-CWnd* AfxGetMainWnd();
-
-// Both forms show their box through the application object's DoMessageBox.
-int AfxMessageBox(LPCWSTR text, UINT type = MB_OK, UINT helpId = 0);
-int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpId = static_cast<UINT>(-1));
 
 // pelk's dialogs hold only system controls, so there is no ActiveX site for this to install.
 inline void AfxEnableControlContainer() {}
 
-// The platform's start-up function: runs the application object from start to exit code, which is 0
-// on every way out but one: 1 when an error escaped the start-up.
+// The platform's start-up function: runs the application object from start to exit code. That is 0
+// once the main window has been shown, whatever ended it, and 1 when start-up failed: an error
+// escaped it, InitApplication refused, or the main window's modal run ended before it was ever shown.
 int AfxWinMain(HINSTANCE instance, LPWSTR commandLine, int showCommand);

@@ -1,13 +1,13 @@
 #include "Wnd.h"
 
-#include <algorithm>
 #include <new>
+#include <vector>
 
-#include "DataExchange.h"
 #include "Exceptions.h"
 #include "StandardIds.h"
 #include "Trace.h"
 #include "WinApp.h"
+#include "WinThread.h"
 #include "detail/ThreadState.h"
 
 using winlib::detail::CurrentThreadState;

@@ -3,6 +3,8 @@
 // without a control still passes, as F1 in a message box of the exchange sends it.
 #include "WinlibFixture.h"
 
+#include "winlib/MessageBox.h"
+
 namespace {
 
 class ExchangeMarkTest : public WinlibTest {};

@@ -2,6 +2,7 @@
 // the question for a prompt context of its own is never used as an address.
 #include "WinlibFixture.h"
 #include "ui/PlainWindow.h"
+#include "winlib/MessageBox.h"
 #include "winlib/detail/HelpContexts.h"
 
 namespace {

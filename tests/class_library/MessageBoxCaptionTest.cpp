@@ -1,6 +1,7 @@
 // The caption of every message box: the application title string, cut to 255 characters.
 #include "WinlibFixture.h"
 
+#include "winlib/MessageBox.h"
 #include "winlib/Strings.h"
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "winlib/MessageBox.h"
+
 namespace {
 
 constexpr DWORD kContextBefore = 0x1234;

@@ -1,6 +1,8 @@
 // The icon that the application object adds to a message box that names none, seen on the real box.
 #include "WinlibFixture.h"
 
+#include "winlib/MessageBox.h"
+
 namespace {
 
 using harness::BoxIcon;

@@ -1,6 +1,7 @@
 // Which window owns a message box, and which windows are disabled while it is up.
 #include "WinlibFixture.h"
 #include "ui/PlainWindow.h"
+#include "winlib/MessageBox.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// pelk built without its main dialog's template, started as a process of its own.
+// pelk built without its main dialog's template, started as a process of its own: it shows nothing
+// and says that its start-up failed with exit code 1.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -49,11 +50,11 @@ TEST(MissingMainDialogTest, TheWatchSeesTheRealProgramsWindow) {
     EXPECT_EQ(run.exitCode, 0u);
 }
 
-TEST(MissingMainDialogTest, EndsWithExitCodeZeroAndShowsNothing) {
+TEST(MissingMainDialogTest, ShowsNothingAndEndsWithTheExitCodeOfAFailedStartUp) {
     const ProgramRun run = RunProgram(process::BesideThisProgram(L"pelk_without_main_dialog.exe"));
     ASSERT_TRUE(run.started);
     EXPECT_EQ(run.windowsShown, 0);
-    EXPECT_EQ(run.exitCode, 0u) << "the program did not end by itself, or failed";
+    EXPECT_EQ(run.exitCode, 1u) << "the program did not end by itself, or ended as a success";
 }
 
 } // namespace

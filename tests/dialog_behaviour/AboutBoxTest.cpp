@@ -6,7 +6,7 @@
 #include "ui/Placement.h"
 #include "ui/PlainWindow.h"
 #include "ui/TopLevel.h"
-#include "winlib/WinApp.h"
+#include "winlib/MessageBox.h"
 
 namespace {
 

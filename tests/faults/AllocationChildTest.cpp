@@ -1,7 +1,7 @@
 // pelk as a process of its own, with the k-th allocation of the whole run failing, driven from
 // start-up through "+" and the About box to each way of ending: the process ends with exit code 0 once
-// its main dialog was up, and with 1 after the memory message when start-up itself failed; it tells of
-// nothing but exhausted memory, and computes right once the fault is gone.
+// its main dialog was up, and with 1 after the memory message when the failure kept the main dialog
+// from being made; it tells of nothing but exhausted memory, and computes right once the fault is gone.
 //
 // Every STRIDE-th failure point is tried, starting at a different point for each ending, so that
 // together they cover STRIDE times as many; PELK_FAULT_STRIDE=1 tries every one.
@@ -203,19 +203,17 @@ TEST_P(AllocationChild, EveryWayOutEndsWithItsExitCode) {
                          (lasting ? " and all after it failing" : " failing"));
             const ChildRun run = RunChild(ending, k, lasting);
             ASSERT_TRUE(run.exitCode.has_value()) << "the child hung";
-            // Before the main dialog's run, start-up itself fails: it tells of it and says so in the
-            // exit code. Once the run has begun, a run that fails shows nothing and ends with 0; it makes
-            // room for its window before it installs its creation hook, so the last two allocations
-            // before the hook may be either.
-            const bool startUpFailed = *run.exitCode == kStartUpFailedExitCode;
+            // Before the main dialog's run, start-up itself fails. The run makes two allocations
+            // before it installs its creation hook: the room for its window, whose failure keeps the
+            // dialog from being made, and the record that ends the thread's state at exit, whose
+            // failure only skips that. Either way the exit code tells whether the dialog came up: 0
+            // once it was up, whatever ended it, and 1 after the memory message when it never was.
             if (k + kRunAllocationsBeforeHook <= clean.allocationsBeforeHook) {
-                EXPECT_TRUE(startUpFailed) << "a failed start-up ended as a success";
+                EXPECT_FALSE(run.dialogShown) << "start-up went on after it failed";
             }
-            if (startUpFailed) {
-                EXPECT_FALSE(run.dialogShown);
+            EXPECT_EQ(*run.exitCode, run.dialogShown ? 0u : kStartUpFailedExitCode);
+            if (!run.dialogShown) {
                 EXPECT_EQ(run.boxes, std::vector<std::wstring>{kOutOfMemory});
-            } else {
-                EXPECT_EQ(*run.exitCode, 0u) << "the child ended abnormally";
             }
             EXPECT_TRUE(run.reported) << "the child wrote no report";
             EXPECT_TRUE(run.fired) << "the run made fewer allocations than before";

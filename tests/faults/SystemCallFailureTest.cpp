@@ -5,6 +5,7 @@
 #include "FaultFixture.h"
 #include "app/pelk.h"
 #include "harness/ReplacedSystemCalls.h"
+#include "winlib/MessageBox.h"
 
 namespace {
 

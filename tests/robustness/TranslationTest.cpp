@@ -10,6 +10,7 @@
 
 #include "InterfaceLanguages.h"
 #include "app/pelk.h"
+#include "winlib/ResourceModule.h"
 #include "winlib/StandardIds.h"
 #include "winlib/WinApp.h"
 

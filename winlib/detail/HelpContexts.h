@@ -8,6 +8,9 @@ namespace winlib::detail {
 // Asks a window to supply a help context and ask for help with it; nonzero means it did.
 inline constexpr UINT kCommandHelpMessage = 0x0365;
 
+// Asks a window for the help context of the point in lParam, without asking for help; 0: none.
+inline constexpr UINT kHelpHitTestMessage = 0x0366;
+
 // Asks a message box's owner for the address of a prompt help context of its own; null: it has none.
 inline constexpr UINT kHelpPromptAddressMessage = 0x0376;
 

@@ -7,4 +7,7 @@ namespace winlib::detail {
 // box could not be shown.
 int ReportOutOfMemory() noexcept;
 
+// Inside a handler of any error: whether the error being handled is exhausted memory.
+bool HandlingMemoryError() noexcept;
+
 } // namespace winlib::detail

@@ -14,6 +14,7 @@ struct ThreadState {
     CWnd* windowBeingCreated = nullptr; // attached by the creation hook to the next new window
     HWND exchangeWindow = nullptr;      // the dialog whose data exchange is running
     MSG currentMessage{};               // the message that the window procedure is handling
+    bool mainWindowNeverShown = false;  // the last modal run of the main window ended before it was seen
     std::vector<std::pair<HWND, CWnd*>> windows;
 };
 
