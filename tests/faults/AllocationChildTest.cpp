@@ -177,10 +177,13 @@ ChildRun RunChild(const Ending& ending, std::size_t k, bool lasting) {
     }
     run.exitCode = child.WaitForExit();
 
-    std::ifstream report{std::filesystem::path(ReportPath())};
-    int fired = 0;
-    run.reported = static_cast<bool>(report >> run.allocations >> fired >> run.allocationsBeforeHook);
-    run.fired = fired != 0;
+    {
+        std::ifstream report{std::filesystem::path(ReportPath())};
+        int fired = 0;
+        run.reported = static_cast<bool>(report >> run.allocations >> fired >> run.allocationsBeforeHook);
+        run.fired = fired != 0;
+    }
+    DeleteFileW(ReportPath().c_str());
     return run;
 }
 
