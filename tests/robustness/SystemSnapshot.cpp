@@ -188,20 +188,14 @@ std::shared_ptr<const std::vector<ValueDigest>> ReadValues(HKEY key) {
 // A key with everything below it, or a key alone whose subkeys are parts of their own, and the watch
 // that was set on it before its walk began.
 struct RegistryPart {
-    RegistryPart() = default;
-    RegistryPart(const RegistryPart&) = delete;
-    RegistryPart& operator=(const RegistryPart&) = delete;
-    ~RegistryPart() {
-        if (changed != nullptr)
-            CloseHandle(changed);
+    bool Unchanged() const {
+        return changed != nullptr && WaitForSingleObject(changed.get(), 0) == WAIT_TIMEOUT;
     }
-
-    bool Unchanged() const { return changed != nullptr && WaitForSingleObject(changed, 0) == WAIT_TIMEOUT; }
 
     bool whole = true;
     std::uint64_t taken = 0; // when its walk began
     KeyHandle watched;
-    HANDLE changed = nullptr;
+    std::unique_ptr<void, decltype(&CloseHandle)> changed{nullptr, &CloseHandle};
     std::map<std::wstring, KeyRecord> keys;
     std::vector<std::wstring> subkeys; // of a key alone
 };
@@ -270,15 +264,13 @@ private:
         FILETIME now{};
         GetSystemTimeAsFileTime(&now);
         part.taken = Number(now);
-        part.changed = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        part.changed.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
         // Without a watch the part is walked again each time.
         if (part.changed != nullptr &&
             RegNotifyChangeKeyValue(part.watched.key, part.whole,
-                                    REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET, part.changed,
-                                    TRUE) != ERROR_SUCCESS) {
-            CloseHandle(part.changed);
-            part.changed = nullptr;
-        }
+                                    REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET, part.changed.get(),
+                                    TRUE) != ERROR_SUCCESS)
+            part.changed.reset();
     }
 
     static void Record(HKEY key, const std::wstring& name, const RegistryPart* covering, RegistryPart& part) {
