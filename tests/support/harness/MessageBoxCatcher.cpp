@@ -1,6 +1,7 @@
 #include "MessageBoxCatcher.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "ModalScript.h"
 #include "ui/Controls.h"
@@ -27,6 +28,11 @@ HWND IconControlOf(HWND box) {
 }
 
 } // namespace
+
+void PrintTo(BoxIcon icon, std::ostream* out) {
+    const char* const names[] = {"None", "Exclamation", "Question", "Stop", "Information"};
+    *out << names[static_cast<int>(icon)];
+}
 
 bool IsMessageBox(HWND window) {
     wchar_t className[16] = {};
