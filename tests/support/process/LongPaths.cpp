@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace process {
 
@@ -65,8 +66,13 @@ bool RemoveTree(const std::filesystem::path& path) {
         SetFileAttributesW(extended.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
         return DeleteFileW(extended.c_str()) != FALSE;
-    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-        ListFolder(path, [&path](const WIN32_FIND_DATAW& entry) { RemoveTree(path / entry.cFileName); });
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        // Listed whole before anything goes, so that the listing never meets its own removals.
+        std::vector<std::filesystem::path> entries;
+        ListFolder(path, [&](const WIN32_FIND_DATAW& entry) { entries.push_back(path / entry.cFileName); });
+        for (const auto& entry : entries)
+            RemoveTree(entry);
+    }
     return RemoveDirectoryW(extended.c_str()) != FALSE;
 }
 

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "Controls.h"
 #include "TopLevel.h"
 
