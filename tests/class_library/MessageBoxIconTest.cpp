@@ -37,4 +37,19 @@ TEST_F(MessageBoxIconTest, CompletesOnlyStylesWithoutAnIcon) {
     }
 }
 
+// Each implementation of the message box numbers its controls its own way (Wine's icon is 0x0440,
+// Windows' another): renumbered, the box still shows which icon it has.
+TEST_F(MessageBoxIconTest, IsFoundWhateverIdTheBoxGivesIt) {
+    boxes.WhileShown({[](HWND box) {
+        int unused = 0x7000;
+        for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (GetDlgCtrlID(child) != ui::kMessageBoxTextId)
+                SetWindowLongPtrW(child, GWLP_ID, ++unused);
+        }
+    }});
+    AfxMessageBox(L"Which icon?", MB_OK | MB_ICONSTOP);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].icon, BoxIcon::Stop);
+}
+
 } // namespace

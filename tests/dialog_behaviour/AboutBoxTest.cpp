@@ -11,9 +11,9 @@
 namespace {
 
 using harness::ExpectStands;
+using harness::PressKey;
 using harness::Stand;
 using harness::Step;
-using ui::PressKey;
 
 constexpr WPARAM kAboutCommand = IDM_ABOUTBOX;
 
@@ -104,7 +104,7 @@ TEST_F(AboutBoxTest, MainDialogIsDisabledWhileOpenAndActiveAfterKeepingItsText) 
                    EXPECT_FALSE(IsWindowEnabled(main));
                    EXPECT_EQ(GetWindow(first, GW_OWNER), main);
                    // Cancel stands clear of the About box; a click on it would end the main dialog.
-                   ui::ClickWithMouse(GetDlgItem(main, IDCANCEL));
+                   harness::ClickWithMouse(GetDlgItem(main, IDCANCEL));
                },
                [&](HWND main) {
                    EXPECT_TRUE(IsWindowVisible(main)) << "a click reached the disabled main dialog";
@@ -116,7 +116,7 @@ TEST_F(AboutBoxTest, MainDialogIsDisabledWhileOpenAndActiveAfterKeepingItsText) 
                    EXPECT_EQ(GetActiveWindow(), main);
                    EXPECT_EQ(ui::ItemText(main, IDC_EDIT_SECOND), L"abc");
                    // The same click reaches the main dialog once it is enabled again.
-                   ui::ClickWithMouse(GetDlgItem(main, IDC_BUTTON_MULTIPLY));
+                   harness::ClickWithMouse(GetDlgItem(main, IDC_BUTTON_MULTIPLY));
                },
                [&](HWND main) {
                    ASSERT_EQ(boxes.Boxes().size(), 1u) << "the click did not reach the enabled main dialog";
@@ -151,7 +151,7 @@ TEST_F(AboutBoxTest, HoldsTheMainDialogWhenAWindowItOwnsWasActiveLast) {
              EXPECT_EQ(GetWindow(about, GW_OWNER), viewer.get());
              EXPECT_FALSE(IsWindowEnabled(viewer.get()));
              EXPECT_FALSE(IsWindowEnabled(main)) << "the main dialog stayed enabled under the About box";
-             ui::ClickWithMouse(GetDlgItem(main, IDC_BUTTON_ADD));
+             harness::ClickWithMouse(GetDlgItem(main, IDC_BUTTON_ADD));
              PostMessageW(main, WM_SYSCOMMAND, kAboutCommand, 0);
          },
          [&](HWND main) {

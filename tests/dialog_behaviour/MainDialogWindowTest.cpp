@@ -15,10 +15,10 @@
 namespace {
 
 using harness::ExpectStands;
+using harness::PressKey;
 using harness::Stand;
 using ui::Click;
 using ui::ItemText;
-using ui::PressKey;
 using ui::SetItemText;
 
 std::wstring MenuItemText(HMENU menu, int position) {
@@ -230,6 +230,8 @@ TEST_P(EndingTest, EndsTheDialogWithoutAMessage) {
     const INT_PTR result =
         Run({[&](HWND dialog) { SetItemText(dialog, IDC_EDIT_FIRST, c.firstText); }, c.end,
              [&](HWND dialog) { ADD_FAILURE() << "still open after " << c.name << ", " << dialog; }});
+    if (IsSkipped())
+        return;
     EXPECT_EQ(result, c.result);
     EXPECT_TRUE(boxes.Boxes().empty());
     if (c.result == IDOK) {
@@ -264,6 +266,8 @@ TEST_F(MainDialogTest, OkWithABadEntryReportsItAndStaysOpen) {
                                   std::make_pair(0, static_cast<int>(std::wstring(typed).size())));
                         Click(dialog, IDCANCEL);
                     }});
+        if (IsSkipped())
+            return;
         EXPECT_EQ(result, IDCANCEL);
     }
 }

@@ -20,9 +20,9 @@ extern const Way kEnterKey;
 extern const Way kEscKey;
 extern const Way kAltF4;
 
-// A failure to bring the dialog to the foreground for a key is a fatal test failure under Wine. On
-// Windows, which gives the foreground only to a program that holds it or was let by one that does,
-// it skips the test; callers return when the test IsSkipped().
+// A way by key needs the dialog in the foreground: when it does not come there the test fails
+// fatally under Wine and is skipped on Windows (harness::InputReaches); callers return when the test
+// IsSkipped().
 void EndBy(const Way& way, HWND dialog);
 
 } // namespace e2e

@@ -21,6 +21,7 @@
 #include "resources/PelkIds.h"
 #include "texts/MessageTexts.h"
 #include "ui/Controls.h"
+#include "ui/SystemTexts.h"
 #include "ui/TopLevel.h"
 #include "ui/Wait.h"
 
@@ -29,8 +30,6 @@ namespace {
 constexpr std::size_t kDefaultStride = 4;
 // Message boxes carry the application name, the program's file name; the main dialog its own caption.
 const wchar_t* const kBoxCaption = L"pelk_allocation_child";
-// A box of a start-up that failed before the name was derived has the system's caption.
-const wchar_t* const kUnnamedBoxCaption = L"Error";
 constexpr DWORD kStartUpFailedExitCode = 1;
 constexpr std::size_t kRunAllocationsBeforeHook = 2;
 const wchar_t* const kDialogCaption = L"pelk";
@@ -106,10 +105,13 @@ public:
 
     bool Ended() { return m_child.WaitForExit(std::chrono::milliseconds(0)).has_value(); }
 
+    // A box of a start-up that failed before the name was derived has the system's own caption,
+    // which Windows translates.
     HWND FindBox() {
         const HWND named = ui::FindTopLevel(m_child.Id(), L"#32770", nullptr, kBoxCaption);
         return named != nullptr ? named
-                                : ui::FindTopLevel(m_child.Id(), L"#32770", nullptr, kUnnamedBoxCaption);
+                                : ui::FindTopLevel(m_child.Id(), L"#32770", nullptr,
+                                                   ui::DefaultMessageBoxCaption().c_str());
     }
 
     HWND Dialog() { return ui::FindTopLevel(m_child.Id(), L"#32770", nullptr, kDialogCaption); }
@@ -175,10 +177,13 @@ ChildRun RunChild(const Ending& ending, std::size_t k, bool lasting) {
     }
     run.exitCode = child.WaitForExit();
 
-    std::ifstream report{std::filesystem::path(ReportPath())};
-    int fired = 0;
-    run.reported = static_cast<bool>(report >> run.allocations >> fired >> run.allocationsBeforeHook);
-    run.fired = fired != 0;
+    {
+        std::ifstream report{std::filesystem::path(ReportPath())};
+        int fired = 0;
+        run.reported = static_cast<bool>(report >> run.allocations >> fired >> run.allocationsBeforeHook);
+        run.fired = fired != 0;
+    }
+    DeleteFileW(ReportPath().c_str());
     return run;
 }
 
@@ -186,6 +191,7 @@ class AllocationChild : public testing::TestWithParam<Ending> {};
 
 TEST_P(AllocationChild, EveryWayOutEndsWithItsExitCode) {
     const Ending& ending = GetParam();
+    ASSERT_FALSE(ui::DefaultMessageBoxCaption().empty()) << "the system's own caption could not be read";
     const ChildRun clean = RunChild(ending, 0, false);
     ASSERT_EQ(clean.exitCode, 0u);
     ASSERT_TRUE(clean.reported) << "the child wrote no report";

@@ -36,7 +36,7 @@ Step ClickButton(int id) {
     return [id](HWND dialog) { ui::Click(dialog, id); };
 }
 Step PressF1() {
-    return [](HWND) { ui::PressKey(VK_F1); };
+    return [](HWND) { harness::PressKey(VK_F1); };
 }
 
 // name, prepare, armed, typed, viewer starts, help of the first box, boxes without a fault
@@ -135,6 +135,8 @@ TEST_P(AllocationFailure, EachFailingAllocationIsSurvived) {
     // The first run fills what is filled once per process; the second counts.
     RunFailing(scenario, 0);
     const Outcome clean = RunFailing(scenario, 0);
+    if (IsSkipped())
+        return;
     std::vector<std::wstring> cleanTexts;
     for (const auto& box : clean.boxes)
         cleanTexts.push_back(box.text);

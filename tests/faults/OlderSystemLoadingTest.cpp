@@ -9,15 +9,10 @@
 #include <system_error>
 
 #include "process/Programs.h"
+#include "process/SystemFolder.h"
 #include "winlib/detail/LibrarySearch.h"
 
 namespace {
-
-std::filesystem::path SystemDirectory() {
-    wchar_t folder[MAX_PATH] = {};
-    GetSystemDirectoryW(folder, MAX_PATH);
-    return folder;
-}
 
 // A library of a name the system does not have, in a folder that is the current directory for the
 // fixture's lifetime.
@@ -30,7 +25,7 @@ public:
         GetCurrentDirectoryW(MAX_PATH, m_previous);
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
-        std::filesystem::copy_file(SystemDirectory() / "hhctrl.ocx", m_folder / kName);
+        std::filesystem::copy_file(process::SystemFolder() / "hhctrl.ocx", m_folder / kName);
         SetCurrentDirectoryW(m_folder.c_str());
     }
     ~CurrentDirectoryLibrary() {
@@ -51,8 +46,7 @@ TEST(OlderSystemLoading, TheSystemCopyIsLoadedWithAndWithoutTheSearchFlags) {
         SCOPED_TRACE(safeSearch ? "with the search flags" : "by the full path");
         const HMODULE library = winlib::detail::LoadSystemLibrary(L"hhctrl.ocx", safeSearch);
         ASSERT_NE(library, nullptr);
-        EXPECT_TRUE(
-            std::filesystem::equivalent(process::ModulePath(library).parent_path(), SystemDirectory()));
+        EXPECT_TRUE(process::IsInSystemFolder(library)) << "loaded from " << process::ModulePath(library);
         FreeLibrary(library);
     }
 }

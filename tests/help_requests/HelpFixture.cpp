@@ -42,16 +42,17 @@ harness::Step FocusControl(int id) {
 harness::Step Press(WORD key, WORD modifier) {
     return [key, modifier](HWND) {
         if (modifier != 0)
-            ui::PressKey(key, {modifier});
+            harness::PressKey(key, {modifier});
         else
-            ui::PressKey(key);
+            harness::PressKey(key);
     };
 }
 
 harness::Step PressAndAwaitHelpCall(WORD key) {
     return [key](HWND) {
         const std::size_t before = ReadLog().calls.size();
-        ui::PressKey(key);
+        if (!harness::PressKey(key))
+            return;
         const ULONGLONG deadline = GetTickCount64() + 5000;
         MSG message{};
         while (GetTickCount64() < deadline) {

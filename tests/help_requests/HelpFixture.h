@@ -13,10 +13,10 @@
 #include "dialogs/pelkDlg.h"
 #include "harness/MessageBoxCatcher.h"
 #include "harness/ModalScript.h"
+#include "harness/RealInput.h"
 #include "pelk/HelpContexts.h"
 #include "stand_in/StandInLog.h"
 #include "ui/Controls.h"
-#include "ui/Input.h"
 
 class HelpTest : public testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "harness/ReplacedSystemCalls.h"
 #include "process/Programs.h"
 #include "process/ScratchFolder.h"
+#include "process/SystemFolder.h"
 #include "winlib/StandardIds.h"
 #include "winlib/detail/SystemCalls.h"
 
@@ -29,14 +30,6 @@ HMODULE CountedStandIn() {
 
 harness::Step ClickHelp() {
     return [](HWND dialog) { ui::Click(dialog, ID_HELP); };
-}
-
-// The folder the system's own 32-bit libraries come from: SysWOW64 on 64-bit Windows.
-std::filesystem::path SystemFolder() {
-    wchar_t folder[MAX_PATH] = {};
-    if (GetSystemWow64DirectoryW(folder, MAX_PATH) == 0)
-        GetSystemDirectoryW(folder, MAX_PATH);
-    return folder;
 }
 
 // A library named hhctrl.ocx beside this program and in a scratch folder made the current directory,
@@ -123,9 +116,9 @@ TEST_F(HelpLoading, TheSystemsOwnCopyIsLoadedAndNoPlantedOne) {
     // The loader of the class library's own table, not the stand-in this program hands it.
     const HMODULE library = winlib::detail::SystemCalls{}.loadHelpLibrary();
     ASSERT_NE(library, nullptr) << "the system's hhctrl.ocx did not load, error " << GetLastError();
-    const std::wstring folder = process::ModulePath(library).parent_path().wstring();
-    EXPECT_EQ(CompareStringOrdinal(folder.c_str(), -1, SystemFolder().c_str(), -1, TRUE), CSTR_EQUAL)
-        << "loaded from " << folder;
+    EXPECT_TRUE(process::IsInSystemFolder(library)) << "loaded from " << process::ModulePath(library);
+    // The control: this program's own file, in no system folder, is told apart.
+    EXPECT_FALSE(process::IsInSystemFolder(nullptr));
     EXPECT_NE(GetProcAddress(library, "HtmlHelpW"), nullptr);
     FreeLibrary(library);
     EXPECT_TRUE(planted.Markers().empty())

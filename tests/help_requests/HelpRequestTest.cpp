@@ -54,6 +54,8 @@ TEST_F(HelpTest, EachRequestInTheMainDialogOpensItsTopicAndModifiedF1OpensNothin
                  helpButtonShown = IsWindowVisible(GetDlgItem(dialog, ID_HELP));
              },
              FocusControl(test.focus), test.request});
+        if (IsSkipped())
+            return;
 
         EXPECT_TRUE(helpButtonShown) << test.name;
         if (test.opensHelp)
@@ -70,12 +72,14 @@ TEST_F(HelpTest, F1InTheAboutBoxOpensItsTopicAndLeavesItOpen) {
     Run({OpenAboutBox(),
          [&about](HWND dialog) {
              about = GetLastActivePopup(dialog);
-             ui::PressKey(VK_F1);
+             harness::PressKey(VK_F1);
          },
          [&about, &stillOpen](HWND) {
              stillOpen = IsWindowVisible(about) != FALSE;
              PostMessageW(about, WM_COMMAND, IDCANCEL, 0);
          }});
+    if (IsSkipped())
+        return;
 
     ASSERT_NE(about, shown) << "the About box did not open";
     ExpectOneCall(ReadLog(), shown, kAboutBoxContext, "F1 in the About box");
@@ -96,11 +100,13 @@ TEST_F(HelpTest, F1WhileAnInputMessageIsShownOpensTheTopicOfThatMessage) {
     };
     for (const auto& test : cases) {
         Reset();
-        boxes.WhileShown({[](HWND) { ui::PressKey(VK_F1); }});
+        boxes.WhileShown({[](HWND) { harness::PressKey(VK_F1); }});
         Run({[&test](HWND dialog) {
             ui::SetItemText(dialog, IDC_EDIT_FIRST, test.firstText);
             ui::Click(dialog, IDC_BUTTON_ADD);
         }});
+        if (IsSkipped())
+            return;
 
         const std::string name = test.name;
         ASSERT_EQ(boxes.Boxes().size(), 1u) << name;
@@ -131,7 +137,7 @@ TEST_F(HelpTest, AViewerThatDoesNotStartIsReportedOnceToTheActiveWindowAndTriedA
         int boxesShown = 0;
         boxes.WhileShown({[&boxesShown](HWND) {
             if (boxesShown++ == 0)
-                ui::PressKey(VK_F1);
+                harness::PressKey(VK_F1);
         }});
         HWND owner = nullptr;
         std::vector<harness::Step> steps;
@@ -145,6 +151,8 @@ TEST_F(HelpTest, AViewerThatDoesNotStartIsReportedOnceToTheActiveWindowAndTriedA
         });
         steps.push_back(ClickHelp());
         Run(std::move(steps));
+        if (IsSkipped())
+            return;
 
         EXPECT_EQ(owner != shown, test.fromAboutBox) << test.name << ": the About box did not open";
         const StandInLog log = ReadLog();

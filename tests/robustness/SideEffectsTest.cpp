@@ -108,8 +108,11 @@ TEST(SideEffects, AWholeRunWritesNothing) {
     const std::vector<std::filesystem::path> watched = {folder, UserProfile()};
     const RunsOwnChanges runsOwn(folder);
 
+    const ULONGLONG walkStart = GetTickCount64();
     const RegistrySnapshot registryBefore = SnapshotRegistry();
+    const ULONGLONG firstWalk = GetTickCount64() - walkStart;
     const FileSnapshot filesBefore = SnapshotFiles(watched);
+    EXPECT_TRUE(filesBefore.unfinished.empty()) << Report(filesBefore.unfinished);
     {
         process::ChildProcess pelk(program);
         ASSERT_TRUE(pelk.Started()) << "error " << pelk.StartError();
@@ -119,11 +122,13 @@ TEST(SideEffects, AWholeRunWritesNothing) {
         EXPECT_EQ(pelk.WaitForExit(), std::optional<DWORD>(0));
     }
     // What the run set may still be on its way to the registry and the files: wait until two
-    // snapshots in a row agree.
-    RegistrySnapshot registryAfter = SnapshotRegistry();
+    // snapshots in a row agree. Each registry walk after the first reads only the keys written since.
+    const ULONGLONG secondWalkStart = GetTickCount64();
+    RegistrySnapshot registryAfter = SnapshotRegistry(&registryBefore);
+    const ULONGLONG secondWalk = GetTickCount64() - secondWalkStart;
     FileSnapshot filesAfter = SnapshotFiles(watched);
     EXPECT_TRUE(ui::WaitUntil([&] {
-        RegistrySnapshot registryNow = SnapshotRegistry();
+        RegistrySnapshot registryNow = SnapshotRegistry(&registryAfter);
         FileSnapshot filesNow = SnapshotFiles(watched);
         const bool settled = runsOwn(Differences(registryAfter, registryNow)).empty() &&
                              runsOwn(Differences(filesAfter, filesNow)).empty();
@@ -131,12 +136,14 @@ TEST(SideEffects, AWholeRunWritesNothing) {
         filesAfter = std::move(filesNow);
         return settled;
     })) << "the registry and the files kept changing after pelk ended";
+    EXPECT_TRUE(filesAfter.unfinished.empty()) << Report(filesAfter.unfinished);
     const auto registryChanges = runsOwn(Differences(registryBefore, registryAfter));
     const auto fileChanges = runsOwn(Differences(filesBefore, filesAfter));
     EXPECT_TRUE(registryChanges.empty()) << Report(registryChanges);
     EXPECT_TRUE(fileChanges.empty()) << Report(fileChanges);
-    std::printf("side effects: %zu registry entries and %zu files watched\n", registryBefore.size(),
-                filesBefore.size());
+    std::printf(
+        "side effects: %zu registry keys and %zu files watched; registry walks of %llu ms, then %llu ms\n",
+        KeyCount(registryBefore), filesBefore.entries.size(), firstWalk, secondWalk);
 }
 
 } // namespace

@@ -201,13 +201,13 @@ TEST_F(TranslatedPelk, HelpButtonAndF1OpenTheHelpFileFromTheTranslatedDialogs) {
                                                      closeViewer("the Help button");
                                                      SetForegroundWindow(dialog);
                                                      SetFocus(GetDlgItem(dialog, IDC_EDIT_FIRST));
-                                                     ui::PressKey(VK_F1);
+                                                     harness::PressKey(VK_F1);
                                                  },
                                                  [&](HWND dialog) {
                                                      closeViewer("F1 in the main dialog");
                                                      PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
                                                  },
-                                                 [](HWND) { ui::PressKey(VK_F1); },
+                                                 [](HWND) { harness::PressKey(VK_F1); },
                                                  [&](HWND) {
                                                      closeViewer("F1 in the About box");
                                                      PostMessageW(GetActiveWindow(), WM_COMMAND, IDOK, 0);

@@ -1,6 +1,7 @@
 #include "MessageBoxCatcher.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "ModalScript.h"
 #include "ui/Controls.h"
@@ -11,12 +12,27 @@ namespace harness {
 
 namespace {
 
-// The icon control of the system's message box.
-constexpr int kBoxIconId = 0x0440;
-
 MessageBoxCatcher* activeCatcher = nullptr;
 
+// The box's static control that shows an icon. Implementations give it ids of their own, so it is
+// known by its style.
+HWND IconControlOf(HWND box) {
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[16] = {};
+        GetClassNameW(child, className, 16);
+        if (CompareStringOrdinal(className, -1, L"Static", -1, TRUE) == CSTR_EQUAL &&
+            (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            return child;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void PrintTo(BoxIcon icon, std::ostream* out) {
+    const char* const names[] = {"None", "Exclamation", "Question", "Stop", "Information"};
+    *out << names[static_cast<int>(icon)];
+}
 
 bool IsMessageBox(HWND window) {
     wchar_t className[16] = {};
@@ -26,7 +42,7 @@ bool IsMessageBox(HWND window) {
 }
 
 BoxIcon IconOf(HWND box) {
-    const HWND control = GetDlgItem(box, kBoxIconId);
+    const HWND control = IconControlOf(box);
     if (control == nullptr || (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) == 0)
         return BoxIcon::None;
     const auto icon = reinterpret_cast<HICON>(SendMessageW(control, STM_GETICON, 0, 0));

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 namespace harness {
 
 enum class BoxIcon { None, Exclamation, Question, Stop, Information };
+// Names the icon in a failed expectation.
+void PrintTo(BoxIcon icon, std::ostream* out);
 
 struct CaughtMessageBox {
     HWND window = nullptr;

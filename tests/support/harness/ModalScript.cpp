@@ -1,5 +1,7 @@
 #include "ModalScript.h"
 
+#include <gtest/gtest.h>
+
 #include <string_view>
 #include <utility>
 
@@ -64,7 +66,8 @@ void TickScript::Tick() {
     if (HIWORD(GetQueueStatus(QS_INPUT)) != 0 || (m_ready && !m_ready()))
         return;
     m_running = true;
-    if (m_next < m_steps.size()) {
+    // Once the test is skipped, the steps left would act on a run that did not happen.
+    if (m_next < m_steps.size() && !testing::Test::IsSkipped()) {
         m_steps[m_next++]();
     } else {
         m_finishedRun = true;

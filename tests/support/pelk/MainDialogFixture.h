@@ -12,11 +12,11 @@
 #include "harness/MessageBoxCatcher.h"
 #include "harness/ModalScript.h"
 #include "harness/Narrow.h"
+#include "harness/RealInput.h"
 #include "process/Programs.h"
 #include "resources/PelkIds.h"
 #include "texts/MessageTexts.h"
 #include "ui/Controls.h"
-#include "ui/Input.h"
 
 // The main dialog with its state open to the tests.
 class InspectablePelkDlg : public CpelkDlg {

@@ -1,4 +1,5 @@
-// A fresh folder under the temporary folder, removed with what it holds when it goes.
+// A fresh folder under the temporary folder, removed with what it holds when it goes, however long
+// the paths inside it.
 #include "ScratchFolder.h"
 
 #include <windows.h>
@@ -6,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "LongPaths.h"
 #include "Programs.h"
 
 namespace process {
@@ -24,9 +26,6 @@ ScratchFolder::ScratchFolder(const std::filesystem::path& parent) {
     while (!std::filesystem::create_directory(m_path, error) && !error);
 }
 
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
+ScratchFolder::~ScratchFolder() { RemoveTree(m_path); }
 
 } // namespace process

@@ -1,5 +1,5 @@
 // A fresh folder under the temporary folder, or under another, removed with what it holds when it
-// goes.
+// goes, however long the paths inside it.
 #pragma once
 
 #include <filesystem>

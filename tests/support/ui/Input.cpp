@@ -7,17 +7,27 @@
 
 namespace ui {
 
-void ClickWithMouse(HWND control) {
+namespace {
+
+bool IsForeground(HWND window) { return window != nullptr && GetForegroundWindow() == window; }
+
+} // namespace
+
+bool ClickWithMouse(HWND control, HWND foreground) {
+    if (!IsForeground(foreground))
+        return false;
     const RECT rect = WindowRect(control);
     SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     INPUT inputs[2] = {};
     inputs[0].type = inputs[1].type = INPUT_MOUSE;
     inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, inputs, sizeof(INPUT));
+    return SendInput(2, inputs, sizeof(INPUT)) == 2;
 }
 
-void PressKey(WORD key, std::initializer_list<WORD> modifiers) {
+bool PressKey(HWND foreground, WORD key, std::initializer_list<WORD> modifiers) {
+    if (!IsForeground(foreground))
+        return false;
     std::vector<INPUT> inputs;
     const auto stroke = [&inputs](WORD vk, bool up) {
         INPUT input{};
@@ -32,7 +42,7 @@ void PressKey(WORD key, std::initializer_list<WORD> modifiers) {
     stroke(key, true);
     for (auto it = modifiers.end(); it != modifiers.begin();)
         stroke(*--it, true);
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
 }
 
 } // namespace ui
