@@ -19,6 +19,17 @@ import pefile
 WINE_ONLY = re.compile(r"LC_ALL|WINEDLLOVERRIDES|WINEPREFIX|wineprefix")
 FILE_ARGUMENT = re.compile(r"\.(exe|dll|ocx|chm)$", re.IGNORECASE)
 EXECUTION_LEVEL = "{urn:schemas-microsoft-com:asm.v3}requestedExecutionLevel"
+SUPPORTED_OS = "{urn:schemas-microsoft-com:compatibility.v1}supportedOS"
+# The versions from Windows 7 on, each of which treats a program that does not name it as one written
+# for an earlier Windows: Windows 7 keeps such a program, started by Explorer, from making jobs of its
+# own, and later versions report an earlier version to it. (Vista is what a program without the list
+# is taken for.)
+WINDOWS_VERSIONS = {
+    "7": "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+    "8": "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+    "8.1": "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+    "10 and 11": "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
+}
 
 
 def contents(archive):
@@ -48,17 +59,23 @@ def manifests(program):
     return found
 
 
-def manifest_problem(program):
-    """What keeps a program from starting as the invoking user on its own manifest, or None."""
+def manifest_problem(program, names_windows_versions):
+    """What keeps a program from starting as the invoking user on its own manifest, or from running
+    as a program of the Windows versions it supports where it must name them; or None."""
     found = manifests(program)
     if len(found) != 1:
         return f"has {len(found)} manifests, not one"
     try:
-        levels = [element.get("level") for element in ElementTree.fromstring(found[0]).iter(EXECUTION_LEVEL)]
+        document = ElementTree.fromstring(found[0])
     except ElementTree.ParseError as error:
         return f"has a manifest that is no XML document ({error})"
+    levels = [element.get("level") for element in document.iter(EXECUTION_LEVEL)]
     if levels != ["asInvoker"]:
         return f"asks for the execution levels {levels} in its manifest, not asInvoker alone"
+    supported = {(element.get("Id") or "").lower() for element in document.iter(SUPPORTED_OS)}
+    missing = [version for version, identity in WINDOWS_VERSIONS.items() if identity not in supported]
+    if names_windows_versions and missing:
+        return f"has a manifest that does not name Windows {', '.join(missing)} as supported"
     return None
 
 
@@ -93,7 +110,7 @@ def check(bundle_zip, release_zip, machine_folders):
 
     for place, data in sorted(bundle.items()):
         if place.lower().endswith(".exe"):
-            problem = manifest_problem(data)
+            problem = manifest_problem(data, names_windows_versions=place != "pelk.exe")
             if problem:
                 problems.append(f"{place} {problem}")
 
