@@ -9,6 +9,7 @@
 
 #include "Handle.h"
 #include "ProgramRun.h"
+#include "ReportFolder.h"
 #include "process/Programs.h"
 #include "process/ScratchFolder.h"
 
@@ -36,11 +37,14 @@ TEST(ProgramRun, StartsAProgramOnlyInAJobThatEndsWhatItLeaves) {
          false},
     };
     const process::ScratchFolder folder;
+    // The program writes its report through the narrow command line, as under the runner itself.
+    const runner::ReportFolder reports;
+    ASSERT_FALSE(reports.Path().empty());
     const runner::Handle output{CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
     ASSERT_TRUE(output);
     for (const Case& test : cases) {
-        const fs::path report = folder.Path() / (std::string(test.name) + ".xml");
+        const fs::path report = reports.Path() / (std::string(test.name) + ".xml");
         const runner::ProgramEnd end =
             runner::RunProgram(process::BesideThisProgram(L"runner_fake_tests.exe"),
                                {L"--gtest_filter=Pass.One", L"--gtest_output=xml:" + report.wstring()},
