@@ -544,23 +544,34 @@ FunctionEnd
 !macroend
 
 ; The folder, in its long spelling, of the program that the shortcut on the stack starts; empty when
-; there is none or it cannot be read.
+; there is none or it cannot be read. The path comes from the shortcut's item id list, which holds
+; each name in Unicode: IShellLinkW::GetPath may give the shortcut's copy of the path in the ANSI code
+; page, with "?" for each character outside it (Wine keeps no Unicode copy).
 Function un.ShortcutTargetFolder
     Exch $0
     Push $1
     Push $2
     Push $3
+    Push $4
     StrCpy $3 ""
     System::Call 'ole32::CoCreateInstance(g "${CLSID_ShellLink}", p 0, i ${CLSCTX_INPROC_SERVER}, g "${IID_IShellLinkW}", *p .r1) i .r2'
     ${If} $2 = 0
         System::Call '$1->0(g "${IID_IPersistFile}", *p .r2) i .s'
         Pop $Problem
         ${If} $Problem = 0
-            ; IPersistFile::Load, then IShellLinkW::GetPath
+            ; IPersistFile::Load, then IShellLinkW::GetIDList
             System::Call '$2->5(w r0, i 0) i .s'
             Pop $Problem
             ${If} $Problem = 0
-                System::Call '$1->3(w .r3, i ${NSIS_MAX_STRLEN}, p 0, i 0)'
+                System::Call '$1->4(*p .r4) i .s'
+                Pop $Problem
+                ${If} $Problem = 0
+                ${AndIf} $4 P<> 0
+                    System::Call 'shell32::SHGetPathFromIDListW(p r4, w .r3) i .s'
+                    Pop $Problem
+                    ${IfThen} $Problem = 0 ${|} StrCpy $3 "" ${|}
+                    System::Call 'ole32::CoTaskMemFree(p r4)'
+                ${EndIf}
             ${EndIf}
             System::Call '$2->2()'
         ${EndIf}
@@ -573,6 +584,7 @@ Function un.ShortcutTargetFolder
         Pop $3
     ${EndIf}
     StrCpy $0 $3
+    Pop $4
     Pop $3
     Pop $2
     Pop $1

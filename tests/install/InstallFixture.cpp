@@ -134,11 +134,22 @@ void InstallFixture::SetUp() {
     ASSERT_TRUE(std::filesystem::exists(Installer()))
         << "no installer named on the command line or beside this program: " << Installer();
     ASSERT_FALSE(InstalledFiles().empty()) << "no installed-files.txt beside this program";
-    m_folder = m_scratch.Path() / L"pelk install folder";
+    m_base = m_scratch.Path();
+    m_folder = m_base / L"pelk install folder";
     m_userProgramsExisted = std::filesystem::exists(UserDefaultFolder().parent_path());
 }
 
+void InstallFixture::UseFolderNames(FolderNames names) {
+    if (names != FolderNames::OutsideTheCodePage)
+        return;
+    m_base = m_scratch.Path() / L"Тесты-テスト";
+    std::filesystem::create_directories(m_base);
+    m_folder = m_base / L"pelk install folder";
+    m_childTemporary.emplace(m_scratch.Path() / L"Временные-一時ファイル");
+}
+
 void InstallFixture::TearDown() {
+    m_childTemporary.reset();
     if (m_folder.empty())
         return; // skipped: nothing was written
     DeleteEntry(HKEY_CURRENT_USER);

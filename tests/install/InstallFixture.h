@@ -8,9 +8,11 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "ChildTemporaryFolder.h"
 #include "process/ScratchFolder.h"
 
 namespace install {
@@ -52,6 +54,15 @@ std::optional<DWORD> RunToEnd(const std::filesystem::path& program, const std::w
 // scanner may hold a file that was just written or run for a moment. Each retry is printed.
 std::optional<DWORD> RunToEndOnceFree(const std::filesystem::path& program, const std::wstring& arguments);
 
+// How a test's folders are named: in ASCII, or in Cyrillic and Japanese, as the folders of a user whose
+// name is written so are, outside the ANSI code page of most systems. The second names the temporary
+// folder of the installer and the uninstaller so too: where they unpack their plug-ins and the
+// uninstaller runs its copy.
+enum class FolderNames { Ascii, OutsideTheCodePage };
+inline void PrintTo(FolderNames names, std::ostream* out) {
+    *out << (names == FolderNames::Ascii ? "folders named in ASCII" : "folders named outside the code page");
+}
+
 // Skips the test on a machine that has pelk installed or running, which it leaves untouched; removes
 // what the test's installs wrote when it ends.
 class InstallFixture : public testing::Test {
@@ -61,6 +72,9 @@ protected:
 
     // The folder the test installs into: a long name with a space, which has another (8.3) spelling.
     const std::filesystem::path& Folder() const { return m_folder; }
+    // Names the test's folders, the install folder and Scratch(), and the temporary folder of the
+    // programs it runs, in that way from here on.
+    void UseFolderNames(FolderNames names);
 
     // The switch that chooses the folder; it comes last, unquoted, spaces and all.
     std::wstring FolderSwitch() const;
@@ -82,11 +96,13 @@ protected:
     std::optional<DWORD> UninstallWhileBlocked() const;
 
     // A folder of the test's own beside the install folder.
-    std::filesystem::path Scratch() const { return m_scratch.Path(); }
+    const std::filesystem::path& Scratch() const { return m_base; }
 
 private:
     process::ScratchFolder m_scratch;
+    std::filesystem::path m_base;
     std::filesystem::path m_folder;
+    std::optional<ChildTemporaryFolder> m_childTemporary;
     bool m_userProgramsExisted = false;
 };
 

@@ -19,6 +19,8 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "InstallFixture.h"
@@ -116,6 +118,31 @@ std::shared_ptr<void> HeldForReading(const fs::path& file) {
 }
 
 class InstallerTest : public InstallFixture {};
+
+// A table's cases, each run with the test's folders named in ASCII and again outside the code page.
+template <class Row>
+class WithFolderNames : public InstallFixture,
+                        public testing::WithParamInterface<std::tuple<Row, FolderNames>> {
+protected:
+    void SetUp() override {
+        InstallFixture::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            UseFolderNames(std::get<FolderNames>(this->GetParam()));
+    }
+    const Row& Case() const { return std::get<Row>(this->GetParam()); }
+};
+
+const FolderNames kFolderNames[] = {FolderNames::Ascii, FolderNames::OutsideTheCodePage};
+
+// The row's name, and for folders named outside the code page a word that says so.
+struct CaseAndFolderNames {
+    template <class Info> std::string operator()(const Info& info) const {
+        const auto& [row, names] = info.param;
+        using Row = std::remove_cvref_t<decltype(row)>;
+        const std::string name = harness::CaseName{}(testing::TestParamInfo<Row>(row, info.index));
+        return names == FolderNames::OutsideTheCodePage ? name + "_NonAsciiFolders" : name;
+    }
+};
 
 // ---- The folder
 
@@ -310,12 +337,12 @@ const FolderCase kFolderCases[] = {
     {"UserProgramsFolderStaysForAnotherFolder", L"pelk", L"", L"pelk", true},
 };
 
-class UninstallFolders : public InstallFixture, public testing::WithParamInterface<FolderCase> {};
+class UninstallFolders : public WithFolderNames<FolderCase> {};
 
 // The uninstaller as the list of installed programs runs it: from a copy of its own, which returns
 // at once and removes the uninstaller's file and the folders too.
 TEST_P(UninstallFolders, RemovesOnlyTheFoldersTheInstallerMade) {
-    const FolderCase& row = GetParam();
+    const FolderCase& row = Case();
     const fs::path folder = Scratch() / row.install;
     if (!row.existing.empty())
         fs::create_directories(Scratch() / row.existing);
@@ -332,6 +359,7 @@ TEST_P(UninstallFolders, RemovesOnlyTheFoldersTheInstallerMade) {
         std::chrono::milliseconds{60000});
     ASSERT_TRUE(removed) << "left in " << folder << ": " << testing::PrintToString(FolderContents(folder));
     EXPECT_FALSE(HasEntry(HKEY_CURRENT_USER)) << "the entry among the installed programs is left";
+    EXPECT_FALSE(fs::exists(UserShortcut())) << "the Start-menu shortcut is left";
     EXPECT_TRUE(fs::exists(Scratch())) << "the folder above the install's folders went too";
     if (!row.existing.empty()) {
         EXPECT_TRUE(fs::exists(Scratch() / row.existing)) << "a folder that existed before the install went";
@@ -342,7 +370,9 @@ TEST_P(UninstallFolders, RemovesOnlyTheFoldersTheInstallerMade) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, UninstallFolders, testing::ValuesIn(kFolderCases), harness::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Folders, UninstallFolders,
+                         testing::Combine(testing::ValuesIn(kFolderCases), testing::ValuesIn(kFolderNames)),
+                         CaseAndFolderNames{});
 
 // ---- Waiting for the removal
 
@@ -397,14 +427,14 @@ const Blocker kBlockers[] = {
     {"RecordOpenElsewhere", [](const fs::path& folder) { return HeldForReading(folder / L"install.ini"); }},
 };
 
-class Blocked : public InstallFixture, public testing::WithParamInterface<Blocker> {};
+class Blocked : public WithFolderNames<Blocker> {};
 
 TEST_P(Blocked, UpgradeChangesNothingThenGoesOnOnceFree) {
     ASSERT_EQ(Install(), std::optional<DWORD>{0});
     SetEntryValue(HKEY_CURRENT_USER, L"DisplayVersion", kOlderVersion);
     const InstallState before = Snapshot(Folder());
     {
-        const auto blocker = GetParam().hold(Folder());
+        const auto blocker = Case().hold(Folder());
         ASSERT_NE(blocker, nullptr) << "the install could not be blocked";
         EXPECT_EQ(InstallWhileBlocked(), std::optional<DWORD>{kExitInUse});
         EXPECT_EQ(Snapshot(Folder()), before) << "a refused upgrade must leave the old install whole";
@@ -418,7 +448,7 @@ TEST_P(Blocked, UninstallRemovesNothingThenGoesOnOnceFree) {
     ASSERT_EQ(Install(), std::optional<DWORD>{0});
     const InstallState before = Snapshot(Folder());
     {
-        const auto blocker = GetParam().hold(Folder());
+        const auto blocker = Case().hold(Folder());
         ASSERT_NE(blocker, nullptr) << "the removal could not be blocked";
         EXPECT_EQ(UninstallWhileBlocked(), std::optional<DWORD>{kExitInUse});
         EXPECT_EQ(Snapshot(Folder()), before) << "a refused removal must leave the install whole";
@@ -427,7 +457,9 @@ TEST_P(Blocked, UninstallRemovesNothingThenGoesOnOnceFree) {
     ExpectRemoved(Folder());
 }
 
-INSTANTIATE_TEST_SUITE_P(Blockers, Blocked, testing::ValuesIn(kBlockers), harness::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Blockers, Blocked,
+                         testing::Combine(testing::ValuesIn(kBlockers), testing::ValuesIn(kFolderNames)),
+                         CaseAndFolderNames{});
 
 // ---- Asking the user
 
