@@ -1,6 +1,7 @@
 // Measures pelk against the raw Win32 baseline in one run, alternating the two each round: start to
 // first paint and peak working set of each program as a process of its own, and the "+" round trip
-// inside this process through each dialog's real message path.
+// inside this process through each dialog's real message path. Each ratio is the median of the
+// rounds' own ratios, so that a drift of the machine's speed between rounds cancels out.
 #include <windows.h>
 
 #include <psapi.h>
@@ -60,11 +61,14 @@ struct StartSample {
     double milliseconds = 0;
     double paintedAtUnixMs = 0;
     double peakWorkingSetKb = 0;
+    std::wstring cancelText; // tells which resources the dialog came from
 };
 
 // From process creation to the main dialog visible and painted; then the peak working set so far.
-bool MeasureStart(const std::wstring& program, StartSample& sample) {
+bool MeasureStart(const std::wstring& program, const std::wstring& arguments, StartSample& sample) {
     std::wstring commandLine = L"\"" + program + L"\"";
+    if (!arguments.empty())
+        commandLine += L" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
@@ -86,6 +90,9 @@ bool MeasureStart(const std::wstring& program, StartSample& sample) {
     memory.cb = sizeof(memory);
     GetProcessMemoryInfo(process.hProcess, &memory, sizeof(memory));
     sample.peakWorkingSetKb = static_cast<double>(memory.PeakWorkingSetSize) / 1024.0;
+    wchar_t cancel[64] = {};
+    GetDlgItemTextW(dialog, IDCANCEL, cancel, 64);
+    sample.cancelText = cancel;
     if (dialog != nullptr)
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     const bool ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
@@ -146,34 +153,68 @@ Summary Summarise(std::vector<double> values) {
     return {median, values.front(), values.back()};
 }
 
-// One row of the results table: what, pelk's and the baseline's median (min-max), their ratio, the goal.
+// One row of the results table: what, pelk's and the baseline's median (min-max), the median of the
+// rounds' ratios, the goal.
 void Report(const char* what, int decimals, const char* unit, const std::vector<double>& pelk,
             const std::vector<double>& raw, const char* goal) {
     const Summary a = Summarise(pelk);
     const Summary b = Summarise(raw);
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < pelk.size() && round < raw.size(); ++round)
+        ratios.push_back(pelk[round] / raw[round]);
     std::printf("| %s | %.*f %s (%.*f-%.*f) | %.*f %s (%.*f-%.*f) | %.3f | %s |\n", what, decimals, a.median,
                 unit, decimals, a.low, decimals, a.high, decimals, b.median, unit, decimals, b.low, decimals,
-                b.high, a.median / b.median, goal);
+                b.high, Summarise(ratios).median, goal);
 }
 
 // A cold start: the Wine server was stopped, and the caller noted the time just before starting this
 // program; prints the milliseconds from then until PROGRAM's dialog is painted.
-int MeasureColdStart(const wchar_t* program, const wchar_t* calledAtUnixMs) {
+int MeasureColdStart(const wchar_t* program, const wchar_t* calledAtUnixMs, const wchar_t* arguments) {
     StartSample sample;
-    if (!MeasureStart(program, sample))
+    if (!MeasureStart(program, arguments, sample))
         return 1;
     std::printf("%.1f\n", sample.paintedAtUnixMs - std::wcstod(calledAtUnixMs, nullptr));
     return 0;
 }
 
+// Warm starts only, with the raw program handed LIBRARY: pelk finds the same library beside itself
+// for the user's language. Both dialogs must show the library's texts, else the pair is not fair.
+int MeasureLibraryStarts(const wchar_t* label, const std::wstring& pelk, const std::wstring& raw,
+                         const std::wstring& library, unsigned rounds) {
+    std::vector<double> startMs[2];
+    bool allRight = true;
+    for (unsigned round = 0; round <= rounds; ++round) {
+        std::wstring cancelText[2];
+        for (unsigned turn = 0; turn < 2; ++turn) {
+            const unsigned which = (round + turn) % 2;
+            StartSample start;
+            allRight &= MeasureStart(which == 0 ? pelk : raw, which == 0 ? L"" : library, start);
+            cancelText[which] = start.cancelText;
+            if (round != 0)
+                startMs[which].push_back(start.milliseconds);
+        }
+        allRight &= cancelText[0] == cancelText[1] && cancelText[0] != L"Cancel";
+    }
+    const std::string what = "start to first paint, " + std::string(label, label + std::wcslen(label));
+    Report(what.c_str(), 1, "ms", startMs[0], startMs[1], "at most 1.00");
+    if (!allRight)
+        std::fprintf(stderr,
+                     "a run did not come up or end, or the two dialogs did not both show the library\n");
+    return allRight ? 0 : 1;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc == 4 && std::wcscmp(argv[1], L"--cold") == 0)
-        return MeasureColdStart(argv[2], argv[3]);
+    if ((argc == 4 || argc == 5) && std::wcscmp(argv[1], L"--cold") == 0)
+        return MeasureColdStart(argv[2], argv[3], argc == 5 ? argv[4] : L"");
+    if (argc == 7 && std::wcscmp(argv[1], L"--library") == 0)
+        return MeasureLibraryStarts(argv[2], argv[3], argv[4], argv[5],
+                                    static_cast<unsigned>(std::wcstoul(argv[6], nullptr, 10)));
     if (argc < 3) {
         std::fprintf(stderr, "usage: pelk_bench PELK.EXE RAW.EXE [ROUNDS [CLICKS]]\n"
-                             "       pelk_bench --cold PROGRAM.EXE CALLED_AT_UNIX_MS\n");
+                             "       pelk_bench --library LABEL PELK.EXE RAW.EXE LIBRARY.DLL ROUNDS\n"
+                             "       pelk_bench --cold PROGRAM.EXE CALLED_AT_UNIX_MS [LIBRARY.DLL]\n");
         return 2;
     }
     const std::wstring programs[2] = {argv[1], argv[2]};
@@ -197,7 +238,7 @@ int wmain(int argc, wchar_t** argv) {
             const unsigned which = (round + turn) % 2;
             StartSample start;
             double perClick = 0;
-            allRight &= MeasureStart(programs[which], start);
+            allRight &= MeasureStart(programs[which], L"", start);
             allRight &= MeasureClicks(dialogs[which], clicks, perClick);
             if (round == 0)
                 continue;
@@ -206,7 +247,7 @@ int wmain(int argc, wchar_t** argv) {
             clickUs[which].push_back(perClick);
         }
     }
-    Report("start to first paint", 1, "ms", startMs[0], startMs[1], "at most 1.05");
+    Report("start to first paint, English", 1, "ms", startMs[0], startMs[1], "at most 1.00");
     Report("\"+\" round trip", 0, "µs", clickUs[0], clickUs[1], "at most 1.5");
     Report("peak working set", 0, "KB", workingSetKb[0], workingSetKb[1], "at most 1.1");
     if (!allRight)

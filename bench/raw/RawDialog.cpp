@@ -57,11 +57,34 @@ bool ReadAll(HWND dialog, Operands& operands) {
            ReadInt(dialog, IDC_RESULT, INT_MIN, INT_MAX, operands.result);
 }
 
-INT_PTR CALLBACK RawDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+// The window as pelk shows it, written with the bare calls.
+void ShowAsPelk(HWND dialog, HINSTANCE resources) {
+    wchar_t entry[64];
+    if (LoadStringW(resources, IDS_ABOUTBOX, entry, 64) > 0) {
+        const HMENU menu = GetSystemMenu(dialog, FALSE);
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, entry);
+    }
+    const HICON icon = LoadIconW(resources, MAKEINTRESOURCEW(IDR_MAINFRAME));
+    SendMessageW(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    RECT window{};
+    GetWindowRect(dialog, &window);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    SetWindowPos(dialog, nullptr, (work.left + work.right - (window.right - window.left)) / 2,
+                 (work.top + work.bottom - (window.bottom - window.top)) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR CALLBACK RawDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     static Operands operands;
     switch (message) {
     case WM_INITDIALOG:
         operands = {};
+        ShowAsPelk(dialog, reinterpret_cast<HINSTANCE>(lParam));
         WriteAll(dialog, operands);
         return TRUE;
     case WM_COMMAND:
@@ -91,8 +114,9 @@ INT_PTR CALLBACK RawDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 
 } // namespace
 
-INT_PTR RunRawDialog(HINSTANCE instance) {
-    return DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_PELK_DIALOG), nullptr, RawDialogProc, 0);
+INT_PTR RunRawDialog(HINSTANCE resources) {
+    return DialogBoxParamW(resources, MAKEINTRESOURCEW(IDD_PELK_DIALOG), nullptr, RawDialogProc,
+                           reinterpret_cast<LPARAM>(resources));
 }
 
 } // namespace bench

@@ -5,7 +5,9 @@
 
 namespace bench {
 
-// Runs the main dialog template modally with a dialog procedure that does pelk's arithmetic.
-INT_PTR RunRawDialog(HINSTANCE instance);
+// Runs the main dialog template of `resources` modally with a dialog procedure that does pelk's
+// arithmetic and shows the window as pelk does: its icon, the About entry in its system menu, centred
+// in the work area.
+INT_PTR RunRawDialog(HINSTANCE resources);
 
 } // namespace bench

@@ -84,4 +84,18 @@ TEST(FirstLanguageLibrary, TriesTheCandidatesInOrderAndSkipsOneWithoutAnAbbrevia
     }
 }
 
+// An English user on English Windows: the user's language, its default, the system's and its default
+// are all one language, whose file is tried once.
+TEST(FirstLanguageLibrary, TriesEachLanguagesFileOnce) {
+    std::vector<std::wstring> tried;
+    const auto load = [&](const std::wstring& file,
+                          const winlib::LanguageCandidate&) -> std::optional<std::wstring> {
+        tried.push_back(file);
+        return std::nullopt;
+    };
+    const auto english = [](std::uint16_t) -> std::optional<std::wstring> { return L"ENU"; };
+    EXPECT_EQ(FirstLanguageLibrary(L"C:\\p\\pelk", 0x0409, 0x0409, english, load), std::nullopt);
+    EXPECT_EQ(tried, (std::vector<std::wstring>{L"C:\\p\\pelkENU.dll", L"C:\\p\\pelkLOC.dll"}));
+}
+
 } // namespace

@@ -3,12 +3,14 @@
 // and a damaged or foreign library leaves every text to the program.
 #include "pelk/MainDialogFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "InterfaceLanguages.h"
 #include "app/pelk.h"
+#include "debugger/DebugOutput.h"
 #include "winlib/ResourceModule.h"
 #include "winlib/StandardIds.h"
 #include "winlib/Strings.h"
@@ -28,6 +30,11 @@ constexpr LANGID kEnglishUnitedStates = 0x0409;
 const std::wstring kResourceOnly = L"pelk_language_library.dll";
 const std::wstring kPlanted = L"pelk_planted_language_library.dll";
 const std::wstring kIncomplete = L"pelk_incomplete_language_library.dll";
+const std::wstring kSharedBlock = L"pelk_shared_block_language_library.dll";
+// A whole library, damaged by the build in one resource.
+std::wstring Damaged(const wchar_t* damage) {
+    return L"pelk_language_library_" + std::wstring(damage) + L".dll";
+}
 // The shipped libraries wait in a folder of their own, out of reach of a pelk.exe beside this program.
 const std::wstring kGerman = L"languages\\pelkDEU.dll";
 const std::wstring kFrench = L"languages\\pelkFRA.dll";
@@ -202,30 +209,55 @@ TEST_F(LanguageLibrary, CandidatesAreTriedUserFirstThroughTheRealLookup) {
     }
 }
 
-// A library that cannot stand in for the program leaves every text to the program.
+// A library that cannot stand in for the program leaves every text to the program, and the
+// debugger output says why.
 TEST_F(LanguageLibrary, DamagedOrForeignLibrariesLeaveTheProgramsTexts) {
     struct Case {
         const char* name;
         LANGID userLanguage;
         std::wstring built;
         std::wstring suffix;
-        std::size_t size; // of the copy; 0 for the whole file
+        std::size_t size;    // of the copy; 0 for the whole file
+        std::wstring reason; // in the debugger line; empty where the library does not load at all
     };
     const Case cases[] = {
-        {"a language pelk does not ship (Italian)", 0x0410, kGerman, L"DEU", 0},
-        {"cut off in its resources", 0x0407, kGerman, L"DEU", 8192},
-        {"cut off in its headers", 0x0407, kGerman, L"DEU", 200},
-        {"French under the German name", 0x0407, kFrench, L"DEU", 0},
-        {"without one of the program's strings", kEnglishUnitedStates, kIncomplete, L"ENU", 0},
+        {"a language pelk does not ship (Italian)", 0x0410, kGerman, L"DEU", 0, L""},
+        {"cut off in its resources", 0x0407, kGerman, L"DEU", 8192, L""},
+        {"cut off in its headers", 0x0407, kGerman, L"DEU", 200, L""},
+        {"French under the German name", 0x0407, kFrench, L"DEU", 0, L"its dialogs are in another language"},
+        {"without a string alone in its block", kEnglishUnitedStates, kIncomplete, L"ENU", 0,
+         L"its string block 7 is missing"},
+        {"without a string beside another in its block", kEnglishUnitedStates, kSharedBlock, L"ENU", 0,
+         L"its string block 7 lacks the string 101"},
+        {"a string's length past its block", kEnglishUnitedStates, Damaged(L"string-past-block"), L"ENU", 0,
+         L"its string block 3858 runs past the end of its resource"},
+        {"a main dialog claiming 65535 controls", kEnglishUnitedStates, Damaged(L"controls-past-template"),
+         L"ENU", 0, L"its dialog 102 runs past the end of its resource"},
+        {"a first control with 65535 bytes of data", kEnglishUnitedStates,
+         Damaged(L"control-data-past-template"), L"ENU", 0,
+         L"its dialog 102 runs past the end of its resource"},
+        {"without the \"+\" button", kEnglishUnitedStates, Damaged(L"no-add-button"), L"ENU", 0,
+         L"its dialog 102 lacks the control 1004"},
+        {"the first box at another id", kEnglishUnitedStates, Damaged(L"first-box-moved"), L"ENU", 0,
+         L"its dialog 102 lacks the control 1000"},
     };
     for (const auto& test : cases) {
+        std::optional<faults::DebugOutput> debugOutput(std::in_place);
         if (test.size != 0) {
             PlantTruncated(test.built, test.suffix, test.size);
             Start({}, test.userLanguage);
         } else {
             Start({{test.built, test.suffix}}, test.userLanguage);
         }
+        const std::vector<std::wstring> lines = debugOutput->Lines();
+        debugOutput.reset();
         EXPECT_EQ(AfxGetResourceHandle(), theApp.m_hInstance) << test.name << ": the library was taken";
+        if (!test.reason.empty()) {
+            const bool said = std::any_of(lines.begin(), lines.end(), [&](const std::wstring& line) {
+                return line.find(test.reason) != std::wstring::npos;
+            });
+            EXPECT_TRUE(said) << test.name << ": no debugger line says " << harness::Narrow(test.reason);
+        }
         InspectablePelkDlg dialog;
         std::wstring caption;
         std::wstring entry;
@@ -237,11 +269,14 @@ TEST_F(LanguageLibrary, DamagedOrForeignLibrariesLeaveTheProgramsTexts) {
                                      entry = text;
                                      ui::SetItemText(window, IDC_EDIT_FIRST, L"abc");
                                      ui::Click(window, IDC_BUTTON_ADD);
+                                     ui::SetItemText(window, IDC_EDIT_FIRST, L"150");
+                                     ui::Click(window, IDC_BUTTON_ADD);
                                  }});
         EXPECT_EQ(caption, L"pelk") << test.name;
         EXPECT_EQ(entry, kProgramEntry) << test.name;
-        ASSERT_EQ(boxes.Boxes().size(), 1u) << test.name;
+        ASSERT_EQ(boxes.Boxes().size(), 2u) << test.name;
         EXPECT_EQ(boxes.Boxes()[0].text, kParseMessage) << test.name;
+        EXPECT_EQ(boxes.Boxes()[1].text, kRangeMessage) << test.name;
         boxes.Clear();
         TearDown();
     }

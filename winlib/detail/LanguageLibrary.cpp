@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "ModulePath.h"
 #include "SystemCalls.h"
+#include "winlib/Trace.h"
+#include "winlib/rules/IntegerText.h"
 #include "winlib/rules/LanguageCandidates.h"
 #include "winlib/rules/ModuleNames.h"
+#include "winlib/rules/StandInResources.h"
 
 namespace winlib::detail {
 
@@ -33,56 +37,79 @@ private:
     HMODULE m_module;
 };
 
+// A resource's bytes, as the library that holds it maps them; empty when it is absent.
+std::span<const unsigned char> ResourceBytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
+    const HRSRC found = FindResourceW(module, name, type);
+    if (found == nullptr)
+        return {};
+    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, found)));
+    return bytes == nullptr ? std::span<const unsigned char>()
+                            : std::span(bytes, SizeofResource(module, found));
+}
+
+// Why a library does not stand in for the program: the first resource that fails, and how.
+struct Refusal {
+    LPCWSTR type = nullptr;
+    ULONG_PTR name = 0;
+    StandInCheck check;
+    bool absent = false;
+};
+
 struct NamesOfType {
     HMODULE program;
     HMODULE library;
-    bool complete = true;
+    std::optional<Refusal> refusal;
 };
 
-// The string table resource holds sixteen strings per block; each is a length and that many
-// characters. Returns which of the sixteen are non-empty, or none when the block is absent.
-std::optional<std::uint16_t> FilledStrings(HMODULE module, LPCWSTR block) {
-    const HRSRC found = FindResourceW(module, block, RT_STRING);
-    if (found == nullptr)
-        return std::nullopt;
-    const HGLOBAL loaded = LoadResource(module, found);
-    const auto* text = static_cast<const WORD*>(LockResource(loaded));
-    const DWORD size = SizeofResource(module, found) / sizeof(WORD);
-    if (text == nullptr)
-        return std::nullopt;
-    std::uint16_t filled = 0;
-    DWORD at = 0;
-    for (unsigned index = 0; index < 16 && at < size; ++index) {
-        const WORD length = text[at];
-        if (length != 0)
-            filled = static_cast<std::uint16_t>(filled | (1u << index));
-        at += 1u + length;
-    }
-    return filled;
-}
-
+// Dialogs and strings are read as the system reads them, so that none of a library's can make the
+// system read past its resource; icons only need to be there.
 BOOL CALLBACK CheckName(HMODULE, LPCWSTR type, LPWSTR name, LONG_PTR context) {
     auto& names = *reinterpret_cast<NamesOfType*>(context);
-    if (type == RT_STRING) {
-        const auto mine = FilledStrings(names.program, name);
-        const auto theirs = FilledStrings(names.library, name);
-        names.complete = mine && theirs && (*mine & ~*theirs) == 0;
-    } else {
-        names.complete = FindResourceW(names.library, name, type) != nullptr;
-    }
-    return names.complete;
+    const auto theirs = ResourceBytes(names.library, name, type);
+    StandInCheck check;
+    if (type == RT_DIALOG)
+        check = CheckDialogTemplate(ResourceBytes(names.program, name, type), theirs);
+    else if (type == RT_STRING)
+        check = CheckStringBlock(ResourceBytes(names.program, name, type), theirs);
+    const bool absent = theirs.empty() && FindResourceW(names.library, name, type) == nullptr;
+    if (absent || check.fault != StandInFault::none)
+        names.refusal = Refusal{type, reinterpret_cast<ULONG_PTR>(name), check, absent};
+    return !names.refusal.has_value();
 }
 
 // A library stands in for the program only when it holds every dialog, icon group and string
-// that the program holds: one without some of them would leave a window or a message empty.
-bool HoldsEverythingOf(HMODULE program, HMODULE library) {
+// that the program holds, in resources that parse: one without some of them would leave a window
+// or a message empty, and a damaged one would have the system read past it.
+std::optional<Refusal> RefusalOf(HMODULE program, HMODULE library) {
     for (LPCWSTR type : {RT_DIALOG, RT_GROUP_ICON, RT_STRING}) {
-        NamesOfType names{program, library};
+        NamesOfType names{program, library, std::nullopt};
         EnumResourceNamesW(program, type, &CheckName, reinterpret_cast<LONG_PTR>(&names));
-        if (!names.complete)
-            return false;
+        if (names.refusal)
+            return names.refusal;
     }
-    return true;
+    return std::nullopt;
+}
+
+// For the debugger: which library was passed over, and why.
+void TraceRefusal(const std::wstring& file, const Refusal& refusal) {
+    const wchar_t* const kind = refusal.type == RT_DIALOG   ? L"dialog"
+                                : refusal.type == RT_STRING ? L"string block"
+                                                            : L"icon";
+    std::wstring line = std::wstring(L"Warning: language library not used, its ") + kind + L" " +
+                        FormatInteger(static_cast<int>(refusal.name));
+    if (refusal.absent)
+        line += L" is missing";
+    else if (refusal.check.fault == StandInFault::libraryDamaged)
+        line += L" runs past the end of its resource";
+    else if (refusal.check.fault == StandInFault::missingControl)
+        line += L" lacks the control " + FormatInteger(static_cast<int>(refusal.check.item)) +
+                L" of the program's";
+    else if (refusal.check.fault == StandInFault::missingString)
+        line += L" lacks the string " +
+                FormatInteger(static_cast<int>((refusal.name - 1) * 16 + refusal.check.item));
+    else
+        line += L" cannot be compared: the program's own does not parse";
+    Trace((line + L": " + file + L"\n").c_str());
 }
 
 BOOL CALLBACK CheckLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR context) {
@@ -121,10 +148,18 @@ HMODULE LoadLanguageLibrary(HINSTANCE program) {
     const auto load = [program](const std::wstring& file, const LanguageCandidate& candidate) -> HMODULE {
         LoadedLibrary library(
             LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
-        if (library.Get() == nullptr || !HoldsEverythingOf(program, library.Get()))
+        if (library.Get() == nullptr)
             return nullptr;
-        if (!candidate.systemDefault && !DialogsAreIn(library.Get(), candidate.language))
+        if (const auto refusal = RefusalOf(program, library.Get())) {
+            TraceRefusal(file, *refusal);
             return nullptr;
+        }
+        if (!candidate.systemDefault && !DialogsAreIn(library.Get(), candidate.language)) {
+            Trace(
+                (L"Warning: language library not used, its dialogs are in another language: " + file + L"\n")
+                    .c_str());
+            return nullptr;
+        }
         return library.Release();
     };
     return FirstLanguageLibrary(DeriveModuleNames(ModulePath(program), L"").pathStem,

@@ -1,6 +1,7 @@
 // The locales that start-up looks for a language resource library under, and the file names they give.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -25,12 +26,21 @@ std::wstring LanguageLibraryName(std::wstring_view pathStem, std::wstring_view a
 
 // The first library that `load` gives for the candidates' file names (each with its candidate),
 // tried in order, or an empty result. The system's default locale is called "LOC"; a candidate
-// whose abbreviation `abbreviationOf` cannot give (an empty optional) is skipped.
+// whose abbreviation `abbreviationOf` cannot give (an empty optional) is skipped, and so is one whose
+// language came before: its file was tried already, for the same language.
 template <class AbbreviationOf, class Load>
 auto FirstLanguageLibrary(std::wstring_view pathStem, std::uint16_t userLanguage,
                           std::uint16_t systemLanguage, AbbreviationOf abbreviationOf, Load load)
     -> decltype(load(std::wstring(), LanguageCandidate{})) {
-    for (const auto& candidate : LanguageCandidates(userLanguage, systemLanguage)) {
+    const auto candidates = LanguageCandidates(userLanguage, systemLanguage);
+    for (auto next = candidates.begin(); next != candidates.end(); ++next) {
+        const LanguageCandidate& candidate = *next;
+        const auto sameLanguage = [&](const LanguageCandidate& earlier) {
+            return !earlier.systemDefault && !candidate.systemDefault &&
+                   earlier.language == candidate.language;
+        };
+        if (std::any_of(candidates.begin(), next, sameLanguage))
+            continue;
         const std::optional<std::wstring> abbreviation = candidate.systemDefault
                                                              ? std::optional<std::wstring>(L"LOC")
                                                              : abbreviationOf(candidate.language);

@@ -7,5 +7,6 @@ set(winlib_rule_sources
     ${CMAKE_CURRENT_LIST_DIR}/MessageBoxStyle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModuleNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Placement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StandInResources.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePlacement.cpp
 )
