@@ -104,8 +104,8 @@ rm -f "$build/stripped.exe"
     echo
     echo "From each program's link map, the largest contributors by library and by archive member."
     echo
-    /usr/bin/python3 "$root/tests/size/link_sizes.py" "$pelk" "${pelk%.exe}.map"
+    /usr/bin/python3 "$root/tests/program_file/link_sizes.py" "$pelk" "${pelk%.exe}.map"
     echo
-    /usr/bin/python3 "$root/tests/size/link_sizes.py" "$raw" "${raw%.exe}.map" 8
+    /usr/bin/python3 "$root/tests/program_file/link_sizes.py" "$raw" "${raw%.exe}.map" 8
 } >"$results"
 cat "$results"

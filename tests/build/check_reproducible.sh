@@ -2,7 +2,7 @@
 # Builds pelk a second time from a copy of the sources in another folder and checks that each given
 # file of the first build (pelk.exe, its help, the packages) comes out byte for byte the same.
 # Usage: check_reproducible.sh SOURCE_DIR FIRST_BUILD_DIR SECOND_DIR SOURCE_DATE_EPOCH FILE...
-source "$(dirname "$0")/../scripts/preamble.sh" || exit 1
+source "$(dirname "$0")/../../scripts/preamble.sh" || exit 1
 source_dir=$(realpath "$1") first=$(realpath "$2") second=$(realpath -m "$3")
 export SOURCE_DATE_EPOCH=$4
 shift 4

@@ -91,7 +91,7 @@ else
 fi
 
 # Installs, runs and removes the signed packages, with the installed files' signatures checked.
-"$root/tests/install/install_test.sh" "$installer" "$check_program" "$signed_pelk" "$work/prefix" "$version" "$python" \
+"$root/tests/installer/install_test.sh" "$installer" "$check_program" "$signed_pelk" "$work/prefix" "$version" "$python" \
     "$build/packaging/installed-files.txt" "$keys/ca.pem" || fail "the signed install"
 
 if [ "$failures" -ne 0 ]; then

@@ -12,7 +12,7 @@
 
 #include "process/LongPaths.h"
 
-namespace robustness {
+namespace side_effects {
 
 namespace {
 
@@ -461,4 +461,4 @@ std::vector<std::wstring> LinesNaming(const std::vector<std::wstring>& lines,
     return named;
 }
 
-} // namespace robustness
+} // namespace side_effects

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace robustness {
+namespace side_effects {
 
 struct RegistryPart;
 
@@ -44,4 +44,4 @@ std::vector<std::wstring> Differences(const FileSnapshot& before, const FileSnap
 std::vector<std::wstring> LinesNaming(const std::vector<std::wstring>& lines,
                                       const std::vector<std::wstring>& marks);
 
-} // namespace robustness
+} // namespace side_effects

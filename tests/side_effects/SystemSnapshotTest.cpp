@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace robustness;
+using namespace side_effects;
 
 const wchar_t* const kKey = L"Software\\pelk-snapshot-control";
 const std::wstring kKeyName = L"HKCU\\Software\\pelk-snapshot-control";

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace robustness;
+using namespace side_effects;
 
 std::filesystem::path UserProfile() {
     wchar_t path[MAX_PATH] = {};
