@@ -24,22 +24,27 @@ constexpr UINT kSystemTimerMessage = 0x0118;
 
 winlib::Rect ToRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
-// Attaches the next window that the thread creates to `object`, for the time of one creation.
+// Attaches the next window that the thread creates to `object`, for the time of one creation. The
+// hook goes as soon as it has attached that window, so that the controls the window creates next,
+// and its showing, do not each pass through it.
 class CreationHook {
 public:
     explicit CreationHook(CWnd* object) {
         // The callback runs inside the window system, where nothing may throw: the room for the window
         // it attaches is made here.
-        auto& windows = winlib::detail::CurrentThreadState().windows;
-        windows.reserve(windows.size() + 1);
+        auto& state = winlib::detail::CurrentThreadState();
+        state.windows.reserve(state.windows.size() + 1);
         m_hook = winlib::detail::System().setWindowsHook(WH_CBT, &OnCbt, nullptr, GetCurrentThreadId());
-        if (m_hook != nullptr)
-            winlib::detail::CurrentThreadState().windowBeingCreated = object;
+        if (m_hook != nullptr) {
+            state.creationHook = m_hook;
+            state.windowBeingCreated = object;
+        }
     }
     ~CreationHook() {
-        winlib::detail::CurrentThreadState().windowBeingCreated = nullptr;
-        if (m_hook != nullptr)
-            UnhookWindowsHookEx(m_hook);
+        auto& state = winlib::detail::CurrentThreadState();
+        state.windowBeingCreated = nullptr;
+        if (m_hook != nullptr && state.creationHook == m_hook)
+            Remove(state);
     }
 
     CreationHook(const CreationHook&) = delete;
@@ -48,10 +53,16 @@ public:
     bool Installed() const { return m_hook != nullptr; }
 
 private:
+    static void Remove(winlib::detail::ThreadState& state) {
+        UnhookWindowsHookEx(std::exchange(state.creationHook, nullptr));
+    }
+
     static LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam) {
         auto& state = winlib::detail::CurrentThreadState();
-        if (code == HCBT_CREATEWND && state.windowBeingCreated != nullptr)
+        if (code == HCBT_CREATEWND && state.windowBeingCreated != nullptr) {
             AttachWindow(std::exchange(state.windowBeingCreated, nullptr), reinterpret_cast<HWND>(wParam));
+            Remove(state);
+        }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
