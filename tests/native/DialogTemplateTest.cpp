@@ -80,6 +80,7 @@ TEST(DialogTemplateReader, ReadsEveryFieldOfAnExtendedTemplate) {
     ASSERT_TRUE(reader.Header().has_value());
     const winlib::DialogHeader& header = *reader.Header();
     EXPECT_TRUE(header.extended);
+    EXPECT_EQ(header.version, 1);
     EXPECT_EQ(header.helpId, 0u);
     EXPECT_EQ(header.exStyle, 0u);
     EXPECT_EQ(header.style, 0x80C800C8u);
@@ -114,6 +115,7 @@ TEST(DialogTemplateReader, ReadsEveryFieldOfAPlainTemplate) {
     ASSERT_TRUE(reader.Header().has_value());
     const winlib::DialogHeader& header = *reader.Header();
     EXPECT_FALSE(header.extended);
+    EXPECT_EQ(header.version, 0);
     EXPECT_EQ(header.style, 0x80C80048u);
     EXPECT_EQ(header.exStyle, 0u);
     EXPECT_EQ(header.controlCountOffset, 8u);

@@ -15,8 +15,6 @@
 
 namespace {
 
-using winlib::StandInCheck;
-using winlib::StandInFault;
 using resource_bytes::Block;
 using resource_bytes::Bytes;
 using resource_bytes::Control;
@@ -24,6 +22,8 @@ using resource_bytes::kButton;
 using resource_bytes::kEdit;
 using resource_bytes::kStatic;
 using resource_bytes::TemplateWriter;
+using winlib::StandInCheck;
+using winlib::StandInFault;
 
 // pelk's main dialog: OK, Cancel, Help, a label, the two boxes, the result, "+" and "*".
 const std::vector<Control> kPelkControls = {

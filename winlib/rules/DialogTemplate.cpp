@@ -28,7 +28,8 @@ DialogHeader ReadHeader(ResourceReader& reader) {
     signature.Word(); // the version of an extended template
     header.extended = signature.Word() == kExtendedSignature;
     if (header.extended) {
-        reader.Skip(4); // version and signature
+        header.version = reader.Word();
+        reader.Word(); // the signature
         header.helpId = reader.Dword();
         header.exStyle = reader.Dword();
         header.style = reader.Dword();

@@ -22,7 +22,8 @@ struct NameOrOrdinal {
 
 struct DialogHeader {
     bool extended = false;
-    std::uint32_t helpId = 0; // always 0 in a plain template
+    std::uint16_t version = 0; // of an extended template, 1; none in a plain one
+    std::uint32_t helpId = 0;  // none in a plain template
     std::uint32_t exStyle = 0;
     std::uint32_t style = 0;
     std::size_t controlCountOffset = 0;

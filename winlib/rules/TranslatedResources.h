@@ -22,13 +22,14 @@ struct StandInCheck {
     friend bool operator==(const StandInCheck&, const StandInCheck&) = default;
 };
 
-// A dialog template stands in for the program's when it parses within its bytes and holds each control of the
-// program's that has an id of its own (not -1), with that id and class. Controls with the id -1 are
-// labels the code never addresses; a translation may word them otherwise.
+// A dialog template stands in for the program's when it parses within its bytes and holds each
+// control of the program's that has an id of its own (not -1), with that id and class. Controls with
+// the id -1 are labels the code never addresses; a translation may word them otherwise.
 StandInCheck CheckDialogTemplate(std::span<const unsigned char> program,
                                  std::span<const unsigned char> library);
 
-// The library's string block stands in when every string lies inside it and each string that is non-empty in the program's is non-empty in it.
+// The library's string block stands in when every string lies inside it and each string that is
+// non-empty in the program's is non-empty in it.
 StandInCheck CheckStringBlock(std::span<const unsigned char> program, std::span<const unsigned char> library);
 
 } // namespace winlib
