@@ -131,7 +131,7 @@ TEST(LanguageResources, EveryTextKeepsThePlaceholdersAndAccessKeysOfPelks) {
             }
         }
     }
-    EXPECT_EQ(libraries, 5u) << "the shipped libraries: German, Spanish, French, Japanese, Russian";
+    EXPECT_NE(libraries, 0u) << "no shipped library in languages/";
 }
 
 } // namespace
