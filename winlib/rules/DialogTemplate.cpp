@@ -22,6 +22,25 @@ NameOrOrdinal ReadNameOrOrdinal(ResourceReader& reader) {
     return field;
 }
 
+// The help id, extended style and style of a template or a control, in the order of its format.
+template <class Item> void ReadStyles(ResourceReader& reader, bool extended, Item& item) {
+    if (extended) {
+        item.helpId = reader.Dword();
+        item.exStyle = reader.Dword();
+        item.style = reader.Dword();
+    } else {
+        item.style = reader.Dword();
+        item.exStyle = reader.Dword();
+    }
+}
+
+template <class Item> void ReadPlace(ResourceReader& reader, Item& item) {
+    item.x = reader.SignedWord();
+    item.y = reader.SignedWord();
+    item.cx = reader.SignedWord();
+    item.cy = reader.SignedWord();
+}
+
 DialogHeader ReadHeader(ResourceReader& reader) {
     DialogHeader header;
     ResourceReader signature = reader;
@@ -30,19 +49,11 @@ DialogHeader ReadHeader(ResourceReader& reader) {
     if (header.extended) {
         header.version = reader.Word();
         reader.Word(); // the signature
-        header.helpId = reader.Dword();
-        header.exStyle = reader.Dword();
-        header.style = reader.Dword();
-    } else {
-        header.style = reader.Dword();
-        header.exStyle = reader.Dword();
     }
+    ReadStyles(reader, header.extended, header);
     header.controlCountOffset = reader.Offset();
     header.controlCount = reader.Word();
-    header.x = reader.SignedWord();
-    header.y = reader.SignedWord();
-    header.cx = reader.SignedWord();
-    header.cy = reader.SignedWord();
+    ReadPlace(reader, header);
     header.menu = ReadNameOrOrdinal(reader);
     header.windowClass = ReadNameOrOrdinal(reader);
     header.caption = reader.Text();
@@ -74,18 +85,8 @@ std::optional<DialogControl> DialogTemplateReader::NextControl() {
     m_reader.AlignToDword();
     DialogControl control;
     control.offset = m_reader.Offset();
-    if (m_header->extended) {
-        control.helpId = m_reader.Dword();
-        control.exStyle = m_reader.Dword();
-        control.style = m_reader.Dword();
-    } else {
-        control.style = m_reader.Dword();
-        control.exStyle = m_reader.Dword();
-    }
-    control.x = m_reader.SignedWord();
-    control.y = m_reader.SignedWord();
-    control.cx = m_reader.SignedWord();
-    control.cy = m_reader.SignedWord();
+    ReadStyles(m_reader, m_header->extended, control);
+    ReadPlace(m_reader, control);
     control.idOffset = m_reader.Offset();
     control.id = m_header->extended ? m_reader.Dword() : m_reader.Word();
     control.windowClass = ReadNameOrOrdinal(m_reader);
