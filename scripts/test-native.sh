@@ -16,7 +16,7 @@ cmake --preset native-sanitizers >/dev/null
 cmake --build --preset native-sanitizers
 ctest --preset native-sanitizers -j "$(nproc)"
 
-for target in fuzz_parse_integer fuzz_module_names fuzz_stand_in_resources; do
+for target in fuzz_parse_integer fuzz_module_names fuzz_translated_resources; do
     corpus="$build/corpus/$target"
     findings="$build/findings/$target"
     log="$build/$target.log"

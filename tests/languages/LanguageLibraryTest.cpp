@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 
+#include "DamagedLibrary.h"
 #include "InterfaceLanguages.h"
 #include "app/pelk.h"
 #include "debugger/DebugOutput.h"
@@ -31,10 +32,6 @@ const std::wstring kResourceOnly = L"pelk_language_library.dll";
 const std::wstring kPlanted = L"pelk_planted_language_library.dll";
 const std::wstring kIncomplete = L"pelk_incomplete_language_library.dll";
 const std::wstring kSharedBlock = L"pelk_shared_block_language_library.dll";
-// A whole library, damaged by the build in one resource.
-std::wstring Damaged(const wchar_t* damage) {
-    return L"pelk_language_library_" + std::wstring(damage) + L".dll";
-}
 // The shipped libraries wait in a folder of their own, out of reach of a pelk.exe beside this program.
 const std::wstring kGerman = L"languages\\pelkDEU.dll";
 const std::wstring kFrench = L"languages\\pelkFRA.dll";
@@ -89,6 +86,16 @@ protected:
         const std::wstring copy = ProgramStem() + suffix + L".dll";
         std::ofstream(std::filesystem::path(copy), std::ios::binary).write(bytes.data(), source.gcount());
         m_copies.push_back(copy);
+    }
+
+    // A copy of the resource-only library beside the program, damaged in one resource.
+    void PlantDamaged(const ResourceDamage& damage, const std::wstring& suffix) {
+        const std::wstring copy = ProgramStem() + suffix + L".dll";
+        ASSERT_TRUE(CopyFileW((Folder() + kResourceOnly).c_str(), copy.c_str(), FALSE))
+            << harness::Narrow(copy);
+        m_copies.push_back(copy);
+        const std::wstring failure = DamageLibrary(copy, damage);
+        ASSERT_EQ(failure, L"") << harness::Narrow(failure);
     }
 
     void TearDown() override {
@@ -217,33 +224,37 @@ TEST_F(LanguageLibrary, DamagedOrForeignLibrariesLeaveTheProgramsTexts) {
         LANGID userLanguage;
         std::wstring built;
         std::wstring suffix;
-        std::size_t size;    // of the copy; 0 for the whole file
-        std::wstring reason; // in the debugger line; empty where the library does not load at all
+        std::size_t size;             // of the copy; 0 for the whole file
+        const ResourceDamage* damage; // done to a copy of the resource-only library in place of `built`
+        std::wstring reason;          // in the debugger line; empty where the library does not load at all
     };
     const Case cases[] = {
-        {"a language pelk does not ship (Italian)", 0x0410, kGerman, L"DEU", 0, L""},
-        {"cut off in its resources", 0x0407, kGerman, L"DEU", 8192, L""},
-        {"cut off in its headers", 0x0407, kGerman, L"DEU", 200, L""},
-        {"French under the German name", 0x0407, kFrench, L"DEU", 0, L"its dialogs are in another language"},
-        {"without a string alone in its block", kEnglishUnitedStates, kIncomplete, L"ENU", 0,
+        {"a language pelk does not ship (Italian)", 0x0410, kGerman, L"DEU", 0, nullptr, L""},
+        {"cut off in its resources", 0x0407, kGerman, L"DEU", 8192, nullptr, L""},
+        {"cut off in its headers", 0x0407, kGerman, L"DEU", 200, nullptr, L""},
+        {"French under the German name", 0x0407, kFrench, L"DEU", 0, nullptr,
+         L"its dialogs are in another language"},
+        {"without a string alone in its block", kEnglishUnitedStates, kIncomplete, L"ENU", 0, nullptr,
          L"its string block 7 is missing"},
         {"without a string beside another in its block", kEnglishUnitedStates, kSharedBlock, L"ENU", 0,
-         L"its string block 7 lacks the string 101"},
-        {"a string's length past its block", kEnglishUnitedStates, Damaged(L"string-past-block"), L"ENU", 0,
+         nullptr, L"its string block 7 lacks the string 101"},
+        {"a string's length past its block", kEnglishUnitedStates, L"", L"ENU", 0, &kStringPastBlock,
          L"its string block 3858 runs past the end of its resource"},
-        {"a main dialog claiming 65535 controls", kEnglishUnitedStates, Damaged(L"controls-past-template"),
-         L"ENU", 0, L"its dialog 102 runs past the end of its resource"},
-        {"a first control with 65535 bytes of data", kEnglishUnitedStates,
-         Damaged(L"control-data-past-template"), L"ENU", 0,
-         L"its dialog 102 runs past the end of its resource"},
-        {"without the \"+\" button", kEnglishUnitedStates, Damaged(L"no-add-button"), L"ENU", 0,
+        {"a main dialog claiming 65535 controls", kEnglishUnitedStates, L"", L"ENU", 0,
+         &kControlsPastTemplate, L"its dialog 102 runs past the end of its resource"},
+        {"a first control with 65535 bytes of data", kEnglishUnitedStates, L"", L"ENU", 0,
+         &kControlDataPastTemplate, L"its dialog 102 runs past the end of its resource"},
+        {"without the \"+\" button", kEnglishUnitedStates, L"", L"ENU", 0, &kNoAddButton,
          L"its dialog 102 lacks the control 1004"},
-        {"the first box at another id", kEnglishUnitedStates, Damaged(L"first-box-moved"), L"ENU", 0,
+        {"the first box at another id", kEnglishUnitedStates, L"", L"ENU", 0, &kFirstBoxMoved,
          L"its dialog 102 lacks the control 1000"},
     };
     for (const auto& test : cases) {
         std::optional<faults::DebugOutput> debugOutput(std::in_place);
-        if (test.size != 0) {
+        if (test.damage != nullptr) {
+            ASSERT_NO_FATAL_FAILURE(PlantDamaged(*test.damage, test.suffix)) << test.name;
+            Start({}, test.userLanguage);
+        } else if (test.size != 0) {
             PlantTruncated(test.built, test.suffix, test.size);
             Start({}, test.userLanguage);
         } else {

@@ -7,10 +7,6 @@
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <variant>
-
-// A name-or-ordinal field of a template: 0xFFFF then a number, or a zero-terminated text.
-using NameOrOrdinal = std::variant<std::uint16_t, std::wstring>;
 
 class ByteReader {
 public:
@@ -41,14 +37,6 @@ public:
         return result;
     }
 
-    NameOrOrdinal NameOrOrdinalField() {
-        if (PeekU16() == 0xFFFF) {
-            U16();
-            return U16();
-        }
-        return Text();
-    }
-
     std::span<const std::byte> Take(std::size_t count) {
         if (count > Remaining())
             throw std::out_of_range("resource ends early at byte " + std::to_string(m_offset));
@@ -61,11 +49,6 @@ public:
     void AlignTo32() { m_offset = std::min(m_bytes.size(), (m_offset + 3) & ~std::size_t{3}); }
 
 private:
-    std::uint16_t PeekU16() const {
-        ByteReader copy = *this;
-        return copy.U16();
-    }
-
     std::span<const std::byte> m_bytes;
     std::size_t m_offset = 0;
 };

@@ -1,10 +1,26 @@
 // The two dialog templates, header and controls, field by field.
-#include "DialogTemplate.h"
+#include "winlib/rules/DialogTemplate.h"
 #include "ProgramResources.h"
+#include "resource_bytes/TextOf.h"
+
+#include <string>
+#include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using resource_bytes::TextOf;
+
+// A name-or-ordinal field of a template: a number, or a text.
+using NameOrOrdinal = std::variant<std::uint16_t, std::wstring>;
+
+NameOrOrdinal Field(const winlib::NameOrOrdinal& field) {
+    if (field.isOrdinal)
+        return field.ordinal;
+    return TextOf<std::wstring>(field.text);
+}
 
 constexpr std::uint16_t kButton = 0x0080, kEdit = 0x0081, kStatic = 0x0082;
 constexpr std::uint32_t kStaticId = 0xFFFFFFFF;
@@ -60,10 +76,15 @@ const ExpectedDialog kDialogs[] = {
 TEST(DialogTemplates, MatchTheirLayoutFieldByField) {
     for (const auto& expected : kDialogs) {
         SCOPED_TRACE("dialog " + std::to_string(expected.number));
-        auto bytes = Program().Bytes(5, expected.number, kRussian);
+        const auto bytes = Program().Bytes(5, expected.number, kRussian);
         ASSERT_FALSE(bytes.empty());
-        DialogTemplate dialog = ParseDialogTemplate(bytes);
+        winlib::DialogTemplateReader reader(
+            {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
+        ASSERT_TRUE(reader.Header().has_value()) << "the header runs past the resource";
+        const winlib::DialogHeader& dialog = *reader.Header();
 
+        EXPECT_TRUE(dialog.extended);
+        EXPECT_EQ(dialog.version, 1);
         EXPECT_EQ(dialog.style, expected.style);
         EXPECT_EQ(dialog.exStyle, expected.exStyle);
         EXPECT_EQ(dialog.helpId, 0u);
@@ -71,23 +92,26 @@ TEST(DialogTemplates, MatchTheirLayoutFieldByField) {
         EXPECT_EQ(dialog.y, 0);
         EXPECT_EQ(dialog.cx, expected.cx);
         EXPECT_EQ(dialog.cy, expected.cy);
-        EXPECT_EQ(dialog.menu, NameOrOrdinal{L""}) << "no menu";
-        EXPECT_EQ(dialog.windowClass, NameOrOrdinal{L""}) << "the system's dialog class";
-        EXPECT_EQ(dialog.caption, expected.caption);
+        EXPECT_EQ(Field(dialog.menu), NameOrOrdinal{L""}) << "no menu";
+        EXPECT_EQ(Field(dialog.windowClass), NameOrOrdinal{L""}) << "the system's dialog class";
+        EXPECT_EQ(TextOf<std::wstring>(dialog.caption), expected.caption);
+        EXPECT_TRUE(dialog.hasFont);
         EXPECT_EQ(dialog.pointSize, 8);
         EXPECT_EQ(dialog.weight, 0);
         EXPECT_EQ(dialog.italic, 0);
         EXPECT_EQ(dialog.charSet, DEFAULT_CHARSET);
-        EXPECT_EQ(dialog.typeface, L"MS Shell Dlg");
+        EXPECT_EQ(TextOf<std::wstring>(dialog.typeface), L"MS Shell Dlg");
 
-        ASSERT_EQ(dialog.controls.size(), expected.controls.size());
-        for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        ASSERT_EQ(dialog.controlCount, expected.controls.size());
+        for (std::size_t i = 0; i < expected.controls.size(); ++i) {
             SCOPED_TRACE("control " + std::to_string(i + 1));
-            const DialogControl& control = dialog.controls[i];
+            const auto read = reader.NextControl();
+            ASSERT_TRUE(read.has_value()) << "the control runs past the resource";
+            const winlib::DialogControl& control = *read;
             const ExpectedControl& want = expected.controls[i];
             EXPECT_EQ(control.id, want.id);
-            EXPECT_EQ(control.windowClass, NameOrOrdinal{want.windowClass});
-            EXPECT_EQ(control.text, want.text);
+            EXPECT_EQ(Field(control.windowClass), NameOrOrdinal{want.windowClass});
+            EXPECT_EQ(Field(control.title), want.text);
             EXPECT_EQ(control.style, want.style);
             EXPECT_EQ(control.exStyle, 0u);
             EXPECT_EQ(control.helpId, 0u);
@@ -97,6 +121,8 @@ TEST(DialogTemplates, MatchTheirLayoutFieldByField) {
             EXPECT_EQ(control.cy, want.cy);
             EXPECT_EQ(control.creationDataBytes, 0);
         }
+        EXPECT_FALSE(reader.NextControl().has_value());
+        EXPECT_FALSE(reader.Damaged());
     }
 }
 

@@ -12,7 +12,7 @@
 #include "winlib/rules/IntegerText.h"
 #include "winlib/rules/LanguageCandidates.h"
 #include "winlib/rules/ModuleNames.h"
-#include "winlib/rules/StandInResources.h"
+#include "winlib/rules/TranslatedResources.h"
 
 namespace winlib::detail {
 

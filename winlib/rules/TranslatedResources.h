@@ -1,5 +1,5 @@
-// Whether a language library's dialog template or string block can stand in for the program's own:
-// read from the resources' bytes alone, each read checked against the end of the resource.
+// Whether a language library's dialog template or string block can stand in for the program's own,
+// read from the resources' bytes alone (DialogTemplate.h, StringBlock.h).
 #pragma once
 
 #include <cstdint>
@@ -22,16 +22,14 @@ struct StandInCheck {
     friend bool operator==(const StandInCheck&, const StandInCheck&) = default;
 };
 
-// A dialog template, plain (DLGTEMPLATE) or extended (DLGTEMPLATEEX; windres writes DIALOGEX so),
-// stands in for the program's when it parses within its bytes and holds each control of the
-// program's that has an id of its own (not -1), with that id and class. Controls with the id -1 are
-// labels the code never addresses; a translation may word them otherwise.
+// A dialog template stands in for the program's when it parses within its bytes and holds each
+// control of the program's that has an id of its own (not -1), with that id and class. Controls with
+// the id -1 are labels the code never addresses; a translation may word them otherwise.
 StandInCheck CheckDialogTemplate(std::span<const unsigned char> program,
                                  std::span<const unsigned char> library);
 
-// A string-table block holds sixteen strings, each a length and that many UTF-16 characters; a block
-// may end early, leaving the strings after its end empty. The library's block stands in when every
-// string lies inside it and each string that is non-empty in the program's is non-empty in it.
+// The library's string block stands in when every string lies inside it and each string that is
+// non-empty in the program's is non-empty in it.
 StandInCheck CheckStringBlock(std::span<const unsigned char> program, std::span<const unsigned char> library);
 
 } // namespace winlib

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the seeds of fuzz_stand_in_resources from built language libraries: each dialog template
+"""Writes the seeds of fuzz_translated_resources from built language libraries: each dialog template
 and string block, after the kind byte (0 dialog, 1 string block) and a cut that keeps the whole
 resource (0xFFFF).
-Usage: extract_stand_in_corpus.py CORPUS_FOLDER LIBRARY..."""
+Usage: extract_translated_corpus.py CORPUS_FOLDER LIBRARY..."""
 import os
 import struct
 import sys

@@ -1,6 +1,8 @@
 // Whether a language library's dialog templates and string blocks can stand in for the program's:
 // damaged bytes, missing or moved controls, and strings missing or running past their block.
-#include "winlib/rules/StandInResources.h"
+#include "winlib/rules/TranslatedResources.h"
+
+#include "resource_bytes/ResourceWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,107 +15,20 @@
 
 namespace {
 
+using resource_bytes::Block;
+using resource_bytes::Bytes;
+using resource_bytes::Control;
+using resource_bytes::kButton;
+using resource_bytes::kEdit;
+using resource_bytes::kStatic;
+using resource_bytes::TemplateWriter;
 using winlib::StandInCheck;
 using winlib::StandInFault;
-using Bytes = std::vector<unsigned char>;
-
-constexpr std::uint16_t kButton = 0x0080;
-constexpr std::uint16_t kEdit = 0x0081;
-constexpr std::uint16_t kStatic = 0x0082;
-
-struct Control {
-    std::uint32_t id;
-    std::uint16_t classOrdinal; // 0: the class is named by `className`
-    std::u16string className = {};
-    std::u16string text = u"x";
-    std::uint16_t extraBytes = 0;
-};
 
 // pelk's main dialog: OK, Cancel, Help, a label, the two boxes, the result, "+" and "*".
 const std::vector<Control> kPelkControls = {
     {1, kButton},  {2, kButton},    {0xE146, kButton}, {0xFFFFFFFF, kStatic}, {1000, kEdit},
     {1001, kEdit}, {1003, kStatic}, {1004, kButton},   {1005, kButton},
-};
-
-// Writes a dialog template as the system reads it, independently of the code under test.
-class TemplateWriter {
-public:
-    Bytes Extended(const std::vector<Control>& controls, std::uint16_t claimedCount) {
-        Word(1);
-        Word(0xFFFF);
-        Dword(0);          // help id
-        Dword(0);          // extended style
-        Dword(0x80C800C8); // DS_SETFONT | DS_FIXEDSYS | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
-        Header(claimedCount);
-        Word(8);
-        Word(400);
-        Word(0); // italic, character set
-        Text(u"MS Shell Dlg");
-        for (const Control& control : controls) {
-            Align();
-            Dword(0);
-            Dword(0);
-            Dword(0x50010000);
-            Word(1), Word(2), Word(3), Word(4);
-            Dword(control.id);
-            Item(control);
-        }
-        return m_bytes;
-    }
-
-    Bytes Plain(const std::vector<Control>& controls) {
-        Dword(0x80C80048); // DS_SETFONT | DS_MODALFRAME ...
-        Dword(0);
-        Header(static_cast<std::uint16_t>(controls.size()));
-        Word(8);
-        Text(u"MS Shell Dlg");
-        for (const Control& control : controls) {
-            Align();
-            Dword(0x50010000);
-            Dword(0);
-            Word(1), Word(2), Word(3), Word(4);
-            Word(static_cast<std::uint16_t>(control.id));
-            Item(control);
-        }
-        return m_bytes;
-    }
-
-private:
-    void Header(std::uint16_t count) {
-        Word(count);
-        Word(0), Word(0), Word(378), Word(258);
-        Word(0); // no menu
-        Word(0); // the system's dialog class
-        Text(u"pelk");
-    }
-    void Item(const Control& control) {
-        if (control.classOrdinal != 0) {
-            Word(0xFFFF);
-            Word(control.classOrdinal);
-        } else {
-            Text(control.className);
-        }
-        Text(control.text);
-        Word(control.extraBytes);
-    }
-    void Word(std::uint16_t value) {
-        m_bytes.push_back(static_cast<unsigned char>(value & 0xFF));
-        m_bytes.push_back(static_cast<unsigned char>(value >> 8));
-    }
-    void Dword(std::uint32_t value) {
-        Word(static_cast<std::uint16_t>(value & 0xFFFF));
-        Word(static_cast<std::uint16_t>(value >> 16));
-    }
-    void Text(const std::u16string& text) {
-        for (const char16_t unit : text)
-            Word(unit);
-        Word(0);
-    }
-    void Align() {
-        while (m_bytes.size() % 4 != 0)
-            m_bytes.push_back(0);
-    }
-    Bytes m_bytes;
 };
 
 Bytes Extended(const std::vector<Control>& controls) {
@@ -207,20 +122,6 @@ TEST(CheckDialogTemplate, TheProgramsOwnDamageIsNamedAsSuch) {
     EXPECT_EQ(winlib::CheckDialogTemplate(cut, pelk), StandInCheck{StandInFault::programDamaged});
 }
 
-// A block of sixteen strings: each a length and its characters; the texts here are one letter each.
-Bytes Block(const std::vector<std::uint16_t>& lengths) {
-    Bytes bytes;
-    for (const std::uint16_t length : lengths) {
-        bytes.push_back(static_cast<unsigned char>(length & 0xFF));
-        bytes.push_back(static_cast<unsigned char>(length >> 8));
-        for (std::uint16_t i = 0; i < length; ++i) {
-            bytes.push_back('a');
-            bytes.push_back(0);
-        }
-    }
-    return bytes;
-}
-
 TEST(CheckStringBlock, LibraryBlocksAgainstThePrograms) {
     // Strings at places 0 and 2 of the block, as pelk's "not an integer" and "out of range" messages.
     const Bytes program = Block({3, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
@@ -261,7 +162,7 @@ TEST(CheckStringBlock, TheProgramsOwnDamageIsNamedAsSuch) {
 // The shipped libraries' resources as windres wrote them (the fuzzer's seeds, after their three-byte
 // head): each stands in for every other language's.
 Bytes ShippedResource(const std::string& language, const std::string& resource) {
-    std::ifstream file(std::string(PELK_STAND_IN_CORPUS) + "/pelk" + language + "-" + resource,
+    std::ifstream file(std::string(PELK_TRANSLATED_CORPUS) + "/pelk" + language + "-" + resource,
                        std::ios::binary);
     Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return bytes.size() < 3 ? Bytes() : Bytes(bytes.begin() + 3, bytes.end());

@@ -1,7 +1,8 @@
 // Fuzzes the check of a language library's dialog templates and string blocks with arbitrary bytes.
 // The input: one byte choosing the kind (even: a dialog template, odd: a string block), two bytes
 // giving where a copy of the resource is cut (little-endian), then the resource.
-#include "winlib/rules/StandInResources.h"
+#include "winlib/rules/DialogTemplate.h"
+#include "winlib/rules/TranslatedResources.h"
 
 #include "FuzzSupport.h"
 
@@ -30,6 +31,20 @@ bool StringsInside(std::span<const unsigned char> block) {
     return true;
 }
 
+// Each control the reader hands out lies inside the template, after the one before it.
+void CheckControlsInside(std::span<const unsigned char> resource) {
+    winlib::DialogTemplateReader reader(resource);
+    std::size_t end = 0;
+    while (const auto control = reader.NextControl()) {
+        fuzz::Check(control->offset >= end && control->idOffset < control->windowClass.offset &&
+                        control->windowClass.offset < control->title.offset &&
+                        control->title.offset < control->creationDataOffset,
+                    "a control's fields follow each other after the control before it");
+        end = control->creationDataOffset + 2 + control->creationDataBytes;
+        fuzz::Check(end <= resource.size(), "a control ends inside its template");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,9 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto itself = check(resource, resource).fault;
     fuzz::Check(itself == StandInFault::none || itself == StandInFault::libraryDamaged,
                 "a resource stands in for itself unless it is damaged");
-    if (!isDialog)
+    if (isDialog) {
+        CheckControlsInside(resource);
+        fuzz::Check(winlib::DialogTemplateIsWhole(resource) == (itself == StandInFault::none),
+                    "a template stands in for itself exactly when it is whole");
+    } else {
         fuzz::Check((itself == StandInFault::none) == StringsInside(resource),
                     "a block is damaged exactly when a string runs past its end");
+    }
     if (itself == StandInFault::none) {
         // What a cut copy still holds, it holds whole: either it parses and has every control and
         // string, or it is damaged.
