@@ -6,11 +6,10 @@ namespace winlib::detail {
 
 namespace {
 
-// The context to activate: one built here, or the process's default (a null handle), or none.
 class ModuleActivationContext {
 public:
     ~ModuleActivationContext() {
-        if (handle != INVALID_HANDLE_VALUE && handle != nullptr)
+        if (handle != INVALID_HANDLE_VALUE)
             ReleaseActCtx(handle);
     }
     HANDLE handle = INVALID_HANDLE_VALUE;
@@ -27,13 +26,6 @@ void CreateModuleActivationContext(HINSTANCE module) {
     for (const WORD id : {2, 3, 1}) {
         if (FindResourceW(module, MAKEINTRESOURCEW(id), RT_MANIFEST) == nullptr)
             continue;
-        // The system built the process's default context from the program file's manifest 1 when it
-        // started the process; building the same again would read the manifest and the assemblies it
-        // names a second time.
-        if (id == 1 && module == GetModuleHandleW(nullptr)) {
-            Context().handle = nullptr;
-            return;
-        }
         const std::wstring path = ModulePath(module);
         if (path.empty())
             return;
