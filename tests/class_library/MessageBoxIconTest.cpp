@@ -37,8 +37,8 @@ TEST_F(MessageBoxIconTest, CompletesOnlyStylesWithoutAnIcon) {
     }
 }
 
-// Each implementation of the message box numbers its controls its own way (Wine's icon is 0x0440,
-// Windows' another): renumbered, the box still shows which icon it has.
+// The system numbers a message box's controls as it likes, the text's alone excepted: with every
+// other control renumbered, the box still shows which icon it has.
 TEST_F(MessageBoxIconTest, IsFoundWhateverIdTheBoxGivesIt) {
     boxes.WhileShown({[](HWND box) {
         int unused = 0x7000;

@@ -9,7 +9,8 @@
 
 namespace ui {
 
-// The text control of the system's message box.
+// The text control of the system's message box: the one id of the box's controls that Windows and
+// Wine both give it, and that tests may rely on; the icon and the buttons are found by what they are.
 inline constexpr int kMessageBoxTextId = 0xFFFF;
 
 std::wstring WindowText(HWND window);
