@@ -14,7 +14,7 @@
 
 namespace {
 
-using winlib::StandInFault;
+using winlib::TranslationFault;
 
 // Whether every string of a block lies inside it, walked by a plain scan of its own.
 bool StringsInside(std::span<const unsigned char> block) {
@@ -59,24 +59,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto check = isDialog ? winlib::CheckDialogTemplate : winlib::CheckStringBlock;
     const auto itself = check(resource, resource).fault;
-    fuzz::Check(itself == StandInFault::none || itself == StandInFault::libraryDamaged,
+    fuzz::Check(itself == TranslationFault::none || itself == TranslationFault::libraryDamaged,
                 "a resource stands in for itself unless it is damaged");
     if (isDialog) {
         CheckControlsInside(resource);
-        fuzz::Check(winlib::DialogTemplateIsWhole(resource) == (itself == StandInFault::none),
+        fuzz::Check(winlib::DialogTemplateIsWhole(resource) == (itself == TranslationFault::none),
                     "a template stands in for itself exactly when it is whole");
     } else {
-        fuzz::Check((itself == StandInFault::none) == StringsInside(resource),
+        fuzz::Check((itself == TranslationFault::none) == StringsInside(resource),
                     "a block is damaged exactly when a string runs past its end");
     }
-    if (itself == StandInFault::none) {
+    if (itself == TranslationFault::none) {
         // What a cut copy still holds, it holds whole: either it parses and has every control and
         // string, or it is damaged.
         const auto ofCut = check(resource, cut).fault;
-        fuzz::Check(ofCut == StandInFault::none || ofCut == StandInFault::libraryDamaged ||
-                        (!isDialog && ofCut == StandInFault::missingString),
+        fuzz::Check(ofCut == TranslationFault::none || ofCut == TranslationFault::libraryDamaged ||
+                        (!isDialog && ofCut == TranslationFault::missingString),
                     "a cut copy is whole, damaged, or for strings ends before one");
-        fuzz::Check(check(cut, resource).fault != StandInFault::libraryDamaged,
+        fuzz::Check(check(cut, resource).fault != TranslationFault::libraryDamaged,
                     "a whole resource is never called damaged");
     }
     return 0;

@@ -22,8 +22,8 @@ using resource_bytes::kButton;
 using resource_bytes::kEdit;
 using resource_bytes::kStatic;
 using resource_bytes::TemplateWriter;
-using winlib::StandInCheck;
-using winlib::StandInFault;
+using winlib::TranslationCheck;
+using winlib::TranslationFault;
 
 // pelk's main dialog: OK, Cancel, Help, a label, the two boxes, the result, "+" and "*".
 const std::vector<Control> kPelkControls = {
@@ -67,7 +67,7 @@ TEST(CheckDialogTemplate, LibraryTemplatesAgainstPelksOwn) {
     const struct {
         const char* name;
         Bytes library;
-        StandInCheck expected;
+        TranslationCheck expected;
     } cases[] = {
         {"the same template", pelk, {}},
         {"the same controls in a plain template", TemplateWriter().Plain(kPelkControls), {}},
@@ -83,22 +83,22 @@ TEST(CheckDialogTemplate, LibraryTemplatesAgainstPelksOwn) {
         {"without the label that has no id", Extended(PelkControlsWithout(0xFFFFFFFF)), {}},
         {"without the \"+\" button",
          Extended(PelkControlsWithout(1004)),
-         {StandInFault::missingControl, 1004}},
+         {TranslationFault::missingControl, 1004}},
         {"the first box at another id",
          Extended(PelkControlsWith(1000, [](Control& c) { c.id = 1010; })),
-         {StandInFault::missingControl, 1000}},
+         {TranslationFault::missingControl, 1000}},
         {"\"+\" as a static",
          Extended(PelkControlsWith(1004, [](Control& c) { c.classOrdinal = kStatic; })),
-         {StandInFault::missingControl, 1004}},
+         {TranslationFault::missingControl, 1004}},
         {"the first box of a class of its own",
          Extended(PelkControlsWith(1000, named(u"RichEdit20W"))),
-         {StandInFault::missingControl, 1000}},
-        {"no controls at all", Extended({}), {StandInFault::missingControl, 1}},
-        {"the first control with 65535 bytes of creation data", longData, {StandInFault::libraryDamaged}},
+         {TranslationFault::missingControl, 1000}},
+        {"no controls at all", Extended({}), {TranslationFault::missingControl, 1}},
+        {"the first control with 65535 bytes of creation data", longData, {TranslationFault::libraryDamaged}},
         {"65535 controls claimed",
          TemplateWriter().Extended(kPelkControls, 65535),
-         {StandInFault::libraryDamaged}},
-        {"empty", {}, {StandInFault::libraryDamaged}},
+         {TranslationFault::libraryDamaged}},
+        {"empty", {}, {TranslationFault::libraryDamaged}},
     };
     for (const auto& test : cases)
         EXPECT_EQ(winlib::CheckDialogTemplate(pelk, test.library), test.expected) << test.name;
@@ -110,7 +110,8 @@ TEST(CheckDialogTemplate, TemplatesCutAnywhereAreDamaged) {
     for (const Bytes& library : {pelk, TemplateWriter().Plain(kPelkControls)}) {
         for (std::size_t size = 0; size < library.size(); ++size) {
             const Bytes cut(library.begin(), library.begin() + static_cast<std::ptrdiff_t>(size));
-            EXPECT_EQ(winlib::CheckDialogTemplate(pelk, cut), StandInCheck{StandInFault::libraryDamaged})
+            EXPECT_EQ(winlib::CheckDialogTemplate(pelk, cut),
+                      TranslationCheck{TranslationFault::libraryDamaged})
                 << "cut to " << size << " of " << library.size() << " bytes";
         }
     }
@@ -119,7 +120,7 @@ TEST(CheckDialogTemplate, TemplatesCutAnywhereAreDamaged) {
 TEST(CheckDialogTemplate, TheProgramsOwnDamageIsNamedAsSuch) {
     const Bytes pelk = Extended(kPelkControls);
     const Bytes cut(pelk.begin(), pelk.end() - 2);
-    EXPECT_EQ(winlib::CheckDialogTemplate(cut, pelk), StandInCheck{StandInFault::programDamaged});
+    EXPECT_EQ(winlib::CheckDialogTemplate(cut, pelk), TranslationCheck{TranslationFault::programDamaged});
 }
 
 TEST(CheckStringBlock, LibraryBlocksAgainstThePrograms) {
@@ -130,25 +131,25 @@ TEST(CheckStringBlock, LibraryBlocksAgainstThePrograms) {
     const struct {
         const char* name;
         Bytes library;
-        StandInCheck expected;
+        TranslationCheck expected;
     } cases[] = {
         {"the same strings, other lengths", Block({7, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), {}},
         {"more strings than the program's", Block({1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7}), {}},
         {"ending after its last string", Block({3, 0, 5}), {}},
         {"keeping one string and lacking another",
          Block({3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
-         {StandInFault::missingString, 2}},
-        {"ending before a string of the program's", Block({3}), {StandInFault::missingString, 2}},
-        {"empty", {}, {StandInFault::missingString, 0}},
+         {TranslationFault::missingString, 2}},
+        {"ending before a string of the program's", Block({3}), {TranslationFault::missingString, 2}},
+        {"empty", {}, {TranslationFault::missingString, 0}},
         {"a length of 0xFFFF",
          [] {
              Bytes bytes = Block({3, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
              bytes[10] = 0xFF, bytes[11] = 0xFF;
              return bytes;
          }(),
-         {StandInFault::libraryDamaged}},
-        {"cut inside its last string", cutInLastString, {StandInFault::libraryDamaged}},
-        {"cut inside a length", Bytes{3, 0, 'a', 0, 'a', 0, 'a', 0, 0}, {StandInFault::libraryDamaged}},
+         {TranslationFault::libraryDamaged}},
+        {"cut inside its last string", cutInLastString, {TranslationFault::libraryDamaged}},
+        {"cut inside a length", Bytes{3, 0, 'a', 0, 'a', 0, 'a', 0, 0}, {TranslationFault::libraryDamaged}},
     };
     for (const auto& test : cases)
         EXPECT_EQ(winlib::CheckStringBlock(program, test.library), test.expected) << test.name;
@@ -156,7 +157,7 @@ TEST(CheckStringBlock, LibraryBlocksAgainstThePrograms) {
 
 TEST(CheckStringBlock, TheProgramsOwnDamageIsNamedAsSuch) {
     const Bytes cut = {5, 0, 'a', 0};
-    EXPECT_EQ(winlib::CheckStringBlock(cut, Block({4})), StandInCheck{StandInFault::programDamaged});
+    EXPECT_EQ(winlib::CheckStringBlock(cut, Block({4})), TranslationCheck{TranslationFault::programDamaged});
 }
 
 // The shipped libraries' resources as windres wrote them (the fuzzer's seeds, after their three-byte
@@ -178,7 +179,7 @@ TEST(CheckDialogTemplate, ShippedLibrariesStandInForEachOther) {
             for (const char* library : languages) {
                 const Bytes programBytes = ShippedResource(program, resource);
                 ASSERT_FALSE(programBytes.empty()) << program << " " << resource;
-                EXPECT_EQ(check(programBytes, ShippedResource(library, resource)), StandInCheck{})
+                EXPECT_EQ(check(programBytes, ShippedResource(library, resource)), TranslationCheck{})
                     << library << " for " << program << ", " << resource;
             }
         }

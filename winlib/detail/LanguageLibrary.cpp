@@ -51,7 +51,7 @@ std::span<const unsigned char> ResourceBytes(HMODULE module, LPCWSTR name, LPCWS
 struct Refusal {
     LPCWSTR type = nullptr;
     ULONG_PTR name = 0;
-    StandInCheck check;
+    TranslationCheck check;
     bool absent = false;
 };
 
@@ -66,13 +66,13 @@ struct NamesOfType {
 BOOL CALLBACK CheckName(HMODULE, LPCWSTR type, LPWSTR name, LONG_PTR context) {
     auto& names = *reinterpret_cast<NamesOfType*>(context);
     const auto theirs = ResourceBytes(names.library, name, type);
-    StandInCheck check;
+    TranslationCheck check;
     if (type == RT_DIALOG)
         check = CheckDialogTemplate(ResourceBytes(names.program, name, type), theirs);
     else if (type == RT_STRING)
         check = CheckStringBlock(ResourceBytes(names.program, name, type), theirs);
     const bool absent = theirs.empty() && FindResourceW(names.library, name, type) == nullptr;
-    if (absent || check.fault != StandInFault::none)
+    if (absent || check.fault != TranslationFault::none)
         names.refusal = Refusal{type, reinterpret_cast<ULONG_PTR>(name), check, absent};
     return !names.refusal.has_value();
 }
@@ -99,12 +99,12 @@ void TraceRefusal(const std::wstring& file, const Refusal& refusal) {
                         FormatInteger(static_cast<int>(refusal.name));
     if (refusal.absent)
         line += L" is missing";
-    else if (refusal.check.fault == StandInFault::libraryDamaged)
+    else if (refusal.check.fault == TranslationFault::libraryDamaged)
         line += L" runs past the end of its resource";
-    else if (refusal.check.fault == StandInFault::missingControl)
+    else if (refusal.check.fault == TranslationFault::missingControl)
         line += L" lacks the control " + FormatInteger(static_cast<int>(refusal.check.item)) +
                 L" of the program's";
-    else if (refusal.check.fault == StandInFault::missingString)
+    else if (refusal.check.fault == TranslationFault::missingString)
         line += L" lacks the string " +
                 FormatInteger(static_cast<int>((refusal.name - 1) * 16 + refusal.check.item));
     else

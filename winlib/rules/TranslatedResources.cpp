@@ -65,45 +65,33 @@ bool HoldsControl(std::span<const unsigned char> bytes, const DialogControl& wan
     return false;
 }
 
-// Which of a block's sixteen strings are non-empty, one bit each; nothing when one runs past the end.
-std::optional<std::uint16_t> FilledStrings(std::span<const unsigned char> bytes) {
-    const auto block = ReadStringBlock(bytes);
-    if (!block)
-        return std::nullopt;
-    std::uint16_t filled = 0;
-    for (unsigned index = 0; index < block->size(); ++index) {
-        if (!(*block)[index].text.empty())
-            filled = static_cast<std::uint16_t>(filled | (1u << index));
-    }
-    return filled;
-}
-
 } // namespace
 
-StandInCheck CheckDialogTemplate(std::span<const unsigned char> program,
-                                 std::span<const unsigned char> library) {
+TranslationCheck CheckDialogTemplate(std::span<const unsigned char> program,
+                                     std::span<const unsigned char> library) {
     if (!DialogTemplateIsWhole(library))
-        return {StandInFault::libraryDamaged};
-    StandInCheck check;
+        return {TranslationFault::libraryDamaged};
+    if (!DialogTemplateIsWhole(program))
+        return {TranslationFault::programDamaged};
     DialogTemplateReader wanted(program);
     while (const auto control = wanted.NextControl()) {
-        if (check.fault == StandInFault::none && Addressed(control->id) && !HoldsControl(library, *control))
-            check = {StandInFault::missingControl, control->id};
+        if (Addressed(control->id) && !HoldsControl(library, *control))
+            return {TranslationFault::missingControl, control->id};
     }
-    return wanted.Damaged() ? StandInCheck{StandInFault::programDamaged} : check;
+    return {};
 }
 
-StandInCheck CheckStringBlock(std::span<const unsigned char> program,
-                              std::span<const unsigned char> library) {
-    const auto held = FilledStrings(library);
+TranslationCheck CheckStringBlock(std::span<const unsigned char> program,
+                                  std::span<const unsigned char> library) {
+    const auto held = ReadStringBlock(library);
     if (!held)
-        return {StandInFault::libraryDamaged};
-    const auto wanted = FilledStrings(program);
+        return {TranslationFault::libraryDamaged};
+    const auto wanted = ReadStringBlock(program);
     if (!wanted)
-        return {StandInFault::programDamaged};
-    for (unsigned index = 0; index < 16; ++index) {
-        if ((*wanted >> index & 1u) != 0 && (*held >> index & 1u) == 0)
-            return {StandInFault::missingString, index};
+        return {TranslationFault::programDamaged};
+    for (unsigned index = 0; index < wanted->size(); ++index) {
+        if (!(*wanted)[index].text.empty() && (*held)[index].text.empty())
+            return {TranslationFault::missingString, index};
     }
     return {};
 }
