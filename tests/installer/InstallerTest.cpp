@@ -163,6 +163,16 @@ std::wstring LanguageLibrary() {
     return {};
 }
 
+// The tests walk the build's list of an install's files; the list itself must name every one of them,
+// so that a file dropped from it cannot drop out of the install and its tests together.
+TEST(InstalledFiles, AreEveryFileOfAnInstall) {
+    const std::set<std::wstring> listed(InstalledFiles().begin(), InstalledFiles().end());
+    const std::set<std::wstring> expected = {L"pelk.exe",    L"pelkDEU.dll", L"pelkFRA.dll",
+                                             L"pelkESN.dll", L"pelkRUS.dll", L"pelkJPN.dll",
+                                             L"pelk.CHM",    L"install.ini", L"uninstall.exe"};
+    EXPECT_EQ(listed, expected);
+}
+
 TEST_F(InstallerTest, InstallsIntoTheFolderThatDGives) {
     ASSERT_EQ(Install(), std::optional<DWORD>{0});
     EXPECT_NE(LanguageLibrary(), L"") << "the list of installed files names no language library";

@@ -14,6 +14,11 @@ installer=$1 check_program=$2 packaged_pelk=$3 prefix=$(realpath -m "$4") versio
 installed_files_list=$7 trusted_ca=${8:-}
 mapfile -t installed_files < <(tr -d '\r' <"$installed_files_list")
 [ "${#installed_files[@]}" -gt 0 ] || { echo "FAIL: no installed files listed in $installed_files_list" >&2; exit 1; }
+# The checks below walk the build's list; the list itself must name every file of an install.
+expected_files="install.ini pelk.CHM pelk.exe pelkDEU.dll pelkESN.dll pelkFRA.dll pelkJPN.dll pelkRUS.dll uninstall.exe"
+listed_files=$(printf '%s\n' "${installed_files[@]}" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
+[ "$listed_files" = "$expected_files" ] ||
+    { echo "FAIL: the list of installed files is \"$listed_files\", not \"$expected_files\"" >&2; exit 1; }
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
