@@ -51,9 +51,9 @@ TEST_F(HelpTest, EachDialogAnswersBothHelpQueriesWithItsOwnContext) {
         Answers answers;
         if (test.inAboutBox) {
             Run({OpenAboutBox(), [&answers](HWND main) {
+                     // Without an About box this asks the main dialog, which the check below names.
                      const HWND about = GetLastActivePopup(main);
-                     if (about != main)
-                         AskDialog(about, answers);
+                     AskDialog(about, answers);
                      PostMessageW(about, WM_COMMAND, IDCANCEL, 0);
                  }});
             ASSERT_NE(answers.dialog, shown) << "the About box did not open";

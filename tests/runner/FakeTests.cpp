@@ -15,6 +15,9 @@
 #include <fstream>
 #include <string>
 
+#include "Handle.h"
+#include "process/Programs.h"
+
 namespace {
 
 std::string g_lingerFile;
@@ -53,35 +56,30 @@ TEST(Crash, AccessViolation) {
     RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
 }
 
-std::wstring BesideThisProgram(const wchar_t* name) {
-    std::wstring path(MAX_PATH, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
-    return path.substr(0, path.find_last_of(L'\\') + 1) + name;
+// This process's console input, or nothing when it has no console.
+runner::Handle OpenConsoleInput() {
+    const HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    return runner::Handle{input == INVALID_HANDLE_VALUE ? nullptr : input};
 }
 
 DWORD ConsoleInputMode() {
-    const HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     DWORD mode = 0;
-    if (input != INVALID_HANDLE_VALUE) {
-        GetConsoleMode(input, &mode);
-        CloseHandle(input);
-    }
+    if (const runner::Handle input = OpenConsoleInput())
+        GetConsoleMode(input.Get(), &mode);
     return mode;
 }
 
 // Quick-edit on in this console, as a user may have it, while the runner runs in it.
 int RunRunnerInQuickEditConsole(const std::string& modeFile) {
-    const HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    const runner::Handle input = OpenConsoleInput();
     DWORD mode = 0;
-    if (input == INVALID_HANDLE_VALUE || !GetConsoleMode(input, &mode) ||
-        !SetConsoleMode(input, mode | ENABLE_QUICK_EDIT_MODE | ENABLE_EXTENDED_FLAGS)) {
+    if (!input || !GetConsoleMode(input.Get(), &mode) ||
+        !SetConsoleMode(input.Get(), mode | ENABLE_QUICK_EDIT_MODE | ENABLE_EXTENDED_FLAGS)) {
         std::printf("quick-edit could not be turned on: error %lu\n", GetLastError());
         return 100;
     }
-    CloseHandle(input);
-    const std::wstring runner = BesideThisProgram(L"pelk-tests.exe");
+    const std::wstring runner = process::BesideThisProgram(L"pelk-tests.exe").wstring();
     std::wstring commandLine = L"\"" + runner + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);

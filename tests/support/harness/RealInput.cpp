@@ -10,7 +10,11 @@
 namespace harness {
 
 bool InputReaches(HWND window) {
-    if (window != nullptr && ui::BringToFront(window))
+    if (window == nullptr) {
+        ADD_FAILURE() << "there is no window for the input";
+        return false;
+    }
+    if (ui::BringToFront(window))
         return true;
     // Each in a function of its own, which they return from.
     if (platform::IsWine())

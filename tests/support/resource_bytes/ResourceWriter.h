@@ -50,7 +50,7 @@ public:
     }
 
     Bytes Plain(const std::vector<Control>& controls) {
-        Dword(0x80C80048); // DS_SETFONT | DS_MODALFRAME ...
+        Dword(0x80C80048); // WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS
         Dword(0);
         Header(static_cast<std::uint16_t>(controls.size()));
         Word(8);
