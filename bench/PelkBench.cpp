@@ -90,11 +90,12 @@ bool MeasureStart(const std::wstring& program, const std::wstring& arguments, St
     memory.cb = sizeof(memory);
     GetProcessMemoryInfo(process.hProcess, &memory, sizeof(memory));
     sample.peakWorkingSetKb = static_cast<double>(memory.PeakWorkingSetSize) / 1024.0;
-    wchar_t cancel[64] = {};
-    GetDlgItemTextW(dialog, IDCANCEL, cancel, 64);
-    sample.cancelText = cancel;
-    if (dialog != nullptr)
+    if (dialog != nullptr) {
+        wchar_t cancel[64] = {};
+        GetDlgItemTextW(dialog, IDCANCEL, cancel, 64);
+        sample.cancelText = cancel;
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    }
     const bool ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
     if (!ended)
         TerminateProcess(process.hProcess, 1);

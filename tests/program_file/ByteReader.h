@@ -28,7 +28,6 @@ public:
         const std::uint32_t high = U16();
         return low | high << 16;
     }
-    std::int16_t I16() { return static_cast<std::int16_t>(U16()); }
 
     std::wstring Text() {
         std::wstring result;
